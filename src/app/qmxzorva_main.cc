@@ -1,0 +1,2 @@
+// The program: wiring only.
+int main() { return 0; }

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace zorva {
+
+class Console;
+class Clock;
+class Random;
+class SystemInfo;
+
+// The seams main builds and hands down: everything outside the program.
+// The speaker sits behind the console's toneOn/toneOff.
+struct Outside {
+  Console& console;
+  Clock& clock;
+  Random& random;
+  SystemInfo& system;
+};
+
+}  // namespace zorva

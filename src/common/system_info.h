@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zorva {
+
+// Figures about the machine the program runs on.
+class SystemInfo {
+ public:
+  virtual ~SystemInfo() = default;
+  // The largest block of memory the program could still take, in bytes.
+  virtual std::int64_t largestFreeBlock() const = 0;
+  // Free memory in bytes, as the status header shows it.
+  virtual std::int64_t freeHeap() const = 0;
+  virtual int osMajorVersion() const = 0;
+  // Free space of the current directory's file system in bytes; -1 when unknown.
+  virtual std::int64_t freeDiskBytes() const = 0;
+  // The current directory's full path, without a trailing separator.
+  virtual std::string currentDirectory() const = 0;
+};
+
+}  // namespace zorva

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zorva {
+
+inline constexpr int kScreenColumns = 80;
+inline constexpr int kScreenRows = 25;
+
+// A window in screen coordinates, 1-based and inclusive.
+struct WindowRect {
+  int left = 1;
+  int top = 1;
+  int right = kScreenColumns;
+  int bottom = kScreenRows;
+};
+
+// The 80x25 colour text console: one current output window, cursor
+// addressing, 16 colours (16..31 blink), CP437 cells, single keys without
+// echo, line input with echo, a millisecond delay and a speaker tone.
+// Coordinates are 1-based; at start the window is the whole screen.
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  // Screen coordinates; ignored when empty or off the screen. Cursor to the
+  // window's top-left.
+  virtual void setWindow(int left, int top, int right, int bottom) = 0;
+  virtual WindowRect window() const = 0;
+  // Window-relative; ignored outside the window.
+  virtual void moveCursor(int column, int row) = 0;
+  virtual int cursorColumn() const = 0;
+  virtual int cursorRow() const = 0;
+  virtual void setTextColor(int color) = 0;  // 0..15, 16..31 blinking
+  virtual int textColor() const = 0;
+  virtual void setBackground(int color) = 0;  // 0..7
+  virtual int background() const = 0;
+  // Blanks the window in the current colours; cursor to (1, 1).
+  virtual void clearWindow() = 0;
+  // Removes the cursor's row; the rows below move up, a blank row comes in.
+  virtual void deleteLine() = 0;
+  // Writes at the cursor: 8 steps left (not past column 1, erasing nothing),
+  // 13 to column 1, 10 down a row, 7 the bell; every other code its CP437
+  // glyph. The last column wraps; below the last row the window scrolls.
+  virtual void writeText(std::string_view text) = 0;
+  virtual void newLine() = 0;
+
+  // Waits for a key; a key with no character comes as 0, then its scan code.
+  virtual int nextKey() = 0;
+  virtual bool keyWaiting() = 0;
+  // A line with echo: codes 32..126, Backspace erases one, Escape all, Enter
+  // ends. At most max characters.
+  virtual std::string readLine(int max) = 0;
+
+  virtual void delayMs(int ms) = 0;
+  virtual void toneOn(int hertz) = 0;
+  virtual void toneOff() = 0;
+};
+
+}  // namespace zorva

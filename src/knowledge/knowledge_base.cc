@@ -1,0 +1,28 @@
+#include "knowledge/knowledge_base.h"
+
+namespace zorva {
+
+namespace {
+
+const ShortText& entryOf(const std::vector<ShortText>& table, int group) {
+  static const ShortText kEmpty(25);
+  if (group < 1 || group >= static_cast<int>(table.size())) return kEmpty;
+  return table[group];
+}
+
+}  // namespace
+
+const ShortText& KnowledgeBase::fallbackEchoOf(int group) const { return entryOf(fallbackEcho, group); }
+
+const ShortText& KnowledgeBase::topicNameOf(int group) const { return entryOf(topicName, group); }
+
+const ShortText& KnowledgeBase::replyOf(const KeyNode& key, int number) const {
+  static const ShortText kEmpty(255);
+  const int index = key.firstReply + number - 1;
+  if (key.firstReply < 0 || number < 1 || number > key.replyCount ||
+      index >= static_cast<int>(replyList.size()))
+    return kEmpty;
+  return replyList[index].text;
+}
+
+}  // namespace zorva

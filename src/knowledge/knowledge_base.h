@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "common/short_text.h"
+
+namespace zorva {
+
+// One K record. Keys stand in keyList in file order; the key after a key is
+// the next one in the list.
+struct KeyNode {
+  bool memorable = true;       // lines it answers may be memorised
+  std::int16_t replyCount = 0; // replies of the group; 0 until the group closes
+  std::int16_t groupNumber = 0;  // from 1
+  int firstReply = -1;         // index into replyList; -1 until the group closes
+  ShortText text{40};          // the key with its surrounding spaces
+};
+
+// One accepted R record; the replies of a group are replyCount consecutive
+// nodes of replyList starting at its keys' firstReply.
+struct ReplyNode {
+  ShortText text{255};
+};
+
+inline constexpr int kGroupTableSize = 420;
+
+// The knowledge base as loaded; built once, then read-only.
+struct KnowledgeBase {
+  std::vector<KeyNode> keyList;
+  std::vector<ReplyNode> replyList;
+  // By group number, from 1; entry 0 unused. At least kGroupTableSize + 1
+  // entries, more when the file has more groups.
+  std::vector<ShortText> fallbackEcho = std::vector<ShortText>(kGroupTableSize + 1, ShortText(25));
+  std::vector<ShortText> topicName = std::vector<ShortText>(kGroupTableSize + 1, ShortText(25));
+
+  int groupCount() const { return keyList.empty() ? 0 : keyList.back().groupNumber; }
+  // The group's text, or an empty text for a group number out of range.
+  const ShortText& fallbackEchoOf(int group) const;
+  const ShortText& topicNameOf(int group) const;
+  // The reply of a key counted from 1 within its group.
+  const ShortText& replyOf(const KeyNode& key, int number) const;
+};
+
+}  // namespace zorva

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace zorva {
+
+// The open conversation log. Every line is written with CR LF and flushed at
+// once, so a crash or a kill loses nothing already said. Failures throw
+// RuntimeError (101 for a failed write).
+class LogFile {
+ public:
+  LogFile() = default;
+  ~LogFile();
+  LogFile(const LogFile&) = delete;
+  LogFile& operator=(const LogFile&) = delete;
+
+  // Creates path as a new file; fails (and returns false) when a file of that
+  // name exists already, so that no log is ever replaced. Other failures throw.
+  [[nodiscard]] bool createNew(const std::string& path);
+  bool isOpen() const { return file_ != nullptr; }
+  const std::string& path() const { return path_; }
+  // Appends text and CR LF; nothing when no log is open.
+  void writeLine(std::string_view text);
+  void close();
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::string path_;
+};
+
+}  // namespace zorva
