@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,11 @@ class LogFile {
   // Appends text and CR LF; nothing when no log is open.
   void writeLine(std::string_view text);
   void close();
+  // Called with every line written (without its CR LF), after it is written.
+  void setObserver(std::function<void(std::string_view)> observer) { observer_ = std::move(observer); }
 
  private:
+  std::function<void(std::string_view)> observer_;
   std::FILE* file_ = nullptr;
   std::string path_;
 };

@@ -20,6 +20,18 @@ inline constexpr int kPronounEntries = 28;
 inline constexpr int kGrammarRows = 210;
 inline constexpr int kRawLineSize = 256;
 
+// The patient's line as typed, followed by zero bytes.
+using RawLine = std::array<unsigned char, kRawLineSize>;
+
+// What answered the latest composeReply: the author's tool explains replies with it.
+struct ReplySource {
+  enum class Kind { Key, Fallback, Memory, Previous };
+  Kind kind = Kind::Fallback;
+  ShortText keyText{40};  // the answering key with its spaces
+  int group = 0;
+  int replyNumber = 0;    // counted from 1 within the group
+};
+
 // The one record of session and turn variables, created once and passed down
 // as SessionState&. Fields marked "per conversation" are reset by the patient
 // set-up; the others keep their values from one patient to the next.
@@ -39,7 +51,7 @@ struct SessionState {
   double mannersRatio = 0;
 
   // Lines of the turn.
-  std::array<unsigned char, kRawLineSize> rawLine{};
+  RawLine rawLine{};
   ShortText patientLine{255};
   ShortText previousLine{255};
   ShortText fullLine{255};
@@ -56,6 +68,10 @@ struct SessionState {
   ShortText matchedKeyword{255};
   ShortText matchedFallbackEcho{25};
   ShortText timeWord{255};
+  ReplySource replySource;
+  // The kind of the next line Zorva speaks ("greeting", "screen blank", ...),
+  // set by the conversation code for the author's tool; say leaves it alone.
+  std::string speechSource;
 
   // The patient (set by the patient set-up).
   ShortText patientName{255};       // capitals
