@@ -6,6 +6,7 @@
 #include "common/random.h"
 #include "common/short_text.h"
 #include "session/session_state.h"
+#include "text/text_parts.h"
 
 namespace zorva {
 
@@ -279,14 +280,6 @@ void buildGrammarTable(SessionState& state, Random& random) {
   state.grammarTableBuilt = true;
 }
 
-// TODO: use the shared upperCase of the text helpers once they have landed.
-void upperCaseInPlace(ShortText& text) {
-  for (int position = 1; position <= text.length(); ++position) {
-    const unsigned char c = text.at(position);
-    if (c >= 'a' && c <= 'z') text.set(position, static_cast<unsigned char>(c - 'a' + 'A'));
-  }
-}
-
 }  // namespace
 
 void repairGrammar(ShortText& text, SessionState& state, Random& random) {
@@ -300,7 +293,7 @@ void repairGrammar(ShortText& text, SessionState& state, Random& random) {
       text.insert(state.grammarTargets[row], at);
     }
   }
-  upperCaseInPlace(text);
+  text = upperCase(text);
 }
 
 }  // namespace zorva
