@@ -1,6 +1,7 @@
 #include "text/line_screening.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "common/random.h"
