@@ -1,0 +1,125 @@
+#include "console/screen.h"
+
+#include <stdexcept>
+
+namespace zorva {
+
+Screen::Screen() { cells_.fill(Cell{}); }
+
+void Screen::setWindow(int left, int top, int right, int bottom) {
+  if (left < 1 || top < 1 || right > kScreenColumns || bottom > kScreenRows) return;
+  if (left > right || top > bottom) return;
+  window_ = {left, top, right, bottom};
+  column_ = 1;
+  row_ = 1;
+  ++generation_;
+}
+
+void Screen::moveCursor(int column, int row) {
+  if (column < 1 || row < 1 || column > windowWidth() || row > windowHeight()) return;
+  column_ = column;
+  row_ = row;
+  ++generation_;
+}
+
+void Screen::setTextColor(int color) {
+  const int blink = (color & 0x10) ? 0x80 : 0;
+  attribute_ = static_cast<std::uint8_t>((attribute_ & 0x70) | blink | (color & 0x0F));
+}
+
+int Screen::textColor() const { return (attribute_ & 0x0F) + ((attribute_ & 0x80) ? 16 : 0); }
+
+void Screen::setBackground(int color) {
+  attribute_ = static_cast<std::uint8_t>((attribute_ & 0x8F) | ((color & 0x07) << 4));
+}
+
+void Screen::blankRow(int screenRow) {
+  for (int c = window_.left; c <= window_.right; ++c) at(c, screenRow) = Cell{' ', attribute_};
+}
+
+void Screen::clearWindow() {
+  for (int r = window_.top; r <= window_.bottom; ++r) blankRow(r);
+  column_ = 1;
+  row_ = 1;
+  ++generation_;
+}
+
+void Screen::deleteLine() {
+  for (int r = cursorScreenRow(); r < window_.bottom; ++r) {
+    for (int c = window_.left; c <= window_.right; ++c) at(c, r) = at(c, r + 1);
+  }
+  blankRow(window_.bottom);
+  ++generation_;
+}
+
+void Screen::scrollUp() {
+  for (int r = window_.top; r < window_.bottom; ++r) {
+    for (int c = window_.left; c <= window_.right; ++c) at(c, r) = at(c, r + 1);
+  }
+  blankRow(window_.bottom);
+  ++scrolls_;
+}
+
+void Screen::lineFeed() {
+  if (row_ < windowHeight()) {
+    ++row_;
+  } else {
+    scrollUp();
+  }
+}
+
+void Screen::writeText(std::string_view text) {
+  for (const char ch : text) {
+    const auto code = static_cast<std::uint8_t>(ch);
+    switch (code) {
+      case 7:
+        ++bells_;
+        break;
+      case 8:
+        if (column_ > 1) --column_;
+        break;
+      case 13:
+        column_ = 1;
+        break;
+      case 10:
+        lineFeed();
+        break;
+      default:
+        at(cursorScreenColumn(), cursorScreenRow()) = Cell{code, attribute_};
+        if (column_ < windowWidth()) {
+          ++column_;
+        } else {
+          column_ = 1;
+          lineFeed();
+        }
+    }
+  }
+  ++generation_;
+}
+
+void Screen::newLine() {
+  column_ = 1;
+  lineFeed();
+  ++generation_;
+}
+
+void Screen::putAtCursor(std::uint8_t code) {
+  at(cursorScreenColumn(), cursorScreenRow()) = Cell{code, attribute_};
+  ++generation_;
+}
+
+const Cell& Screen::cell(int column, int row) const {
+  if (column < 1 || row < 1 || column > kScreenColumns || row > kScreenRows) {
+    throw std::out_of_range("screen cell outside 80x25");
+  }
+  return cells_[(row - 1) * kScreenColumns + column - 1];
+}
+
+std::string Screen::rowText(int row) const {
+  std::string text;
+  text.reserve(kScreenColumns);
+  for (int c = 1; c <= kScreenColumns; ++c) text.push_back(static_cast<char>(cell(c, row).code));
+  return text;
+}
+
+}  // namespace zorva
