@@ -3,15 +3,14 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 #include <langinfo.h>
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
+#include <chrono>
 #include <clocale>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -23,6 +22,7 @@
 #include "platform/cp437.h"
 #include "platform/key_decoding.h"
 #include "platform/terminal_signals.h"
+#include "platform/terminal_size.h"
 
 namespace zorva {
 
@@ -37,60 +37,7 @@ constexpr int kKeyPollMs = 50;
 // A long delay looks at the keyboard and the window size this often.
 constexpr int kDelaySliceMs = 50;
 
-struct Size {
-  int columns = 0;
-  int rows = 0;
-  bool fits() const { return columns >= kScreenColumns && rows >= kScreenRows; }
-};
-
-Size terminalSize() {
-  winsize w{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &w) != 0) return {};
-  return {w.ws_col, w.ws_row};
-}
-
-std::string tooSmallRefusal(Size size) {
-  return "QMX-Zorva needs an 80x25 terminal (this one is " + std::to_string(size.columns) + "x" +
-         std::to_string(size.rows) + "): enlarge it and start again.";
-}
-
-// Asks an xterm-like terminal to grow to at least 80x25 and gives it a
-// moment to do so. Terminals that do not know the request ignore it.
-Size askToGrow(Size size) {
-  std::fprintf(stdout, "\033[8;%d;%dt", std::max(size.rows, kScreenRows),
-               std::max(size.columns, kScreenColumns));
-  std::fflush(stdout);
-  for (int i = 0; i < 25 && !size.fits(); ++i) {
-    timespec pause{0, 20000000};
-    nanosleep(&pause, nullptr);
-    size = terminalSize();
-  }
-  return size;
-}
-
 bool utf8Codeset() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
-
-void sleepUntil(const timespec& until) {
-  clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
-}
-
-timespec monotonicIn(int ms) {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  t.tv_sec += ms / 1000;
-  t.tv_nsec += static_cast<long>(ms % 1000) * 1000000;
-  if (t.tv_nsec >= 1000000000) {
-    t.tv_sec += 1;
-    t.tv_nsec -= 1000000000;
-  }
-  return t;
-}
-
-bool reached(const timespec& until) {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return now.tv_sec > until.tv_sec || (now.tv_sec == until.tv_sec && now.tv_nsec >= until.tv_nsec);
-}
 
 }  // namespace
 
@@ -107,7 +54,7 @@ struct TerminalConsole::Terminal {
   std::array<Cell, kScreenColumns * kScreenRows> drawn{};
   bool drawnValid = false;
   std::uint64_t drawnGeneration = 0;
-  Size size;
+  TerminalSize size;
   std::deque<int> keys;
 
   void startColors();
@@ -151,14 +98,14 @@ TerminalConsole::Opening TerminalConsole::open(Speaker& speaker) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     return {nullptr, "QMX-Zorva runs in a terminal only: standard input and output may not be redirected."};
   }
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");  // characters only: numbers and messages stay as they are
   // Most terminals speak UTF-8 even where no locale says so.
   if (!utf8Codeset()) std::setlocale(LC_CTYPE, "C.UTF-8");
   const bool unicode = utf8Codeset();
 
-  Size size = terminalSize();
-  if (size.columns > 0 && !size.fits()) size = askToGrow(size);
-  if (size.columns > 0 && !size.fits()) return {nullptr, tooSmallRefusal(size)};
+  TerminalSize size = currentTerminalSize();
+  if (size.known() && !size.fits()) size = askTerminalToGrow(size);
+  if (size.known() && !size.fits()) return {nullptr, tooSmallRefusal(size)};
 
   auto terminal = std::make_unique<Terminal>(speaker);
   terminal->screen = newterm(nullptr, stdout, stdin);
@@ -194,7 +141,7 @@ TerminalConsole::Opening TerminalConsole::open(Speaker& speaker) {
 
   getmaxyx(stdscr, terminal->size.rows, terminal->size.columns);
   if (!terminal->size.fits()) {
-    const Size small = terminal->size;
+    const TerminalSize small = terminal->size;
     endwin();
     delscreen(terminal->screen);
     return {nullptr, tooSmallRefusal(small)};
@@ -253,7 +200,17 @@ void TerminalConsole::paint(bool everything) {
 }
 
 void TerminalConsole::flush() {
-  if (terminal_->open) paint(false);
+  Terminal& t = *terminal_;
+  if (!t.open) return;
+  // The library learns of a new size only when it reads a key; a program
+  // busy typing out must not draw at the old place meanwhile.
+  const TerminalSize now = currentTerminalSize();
+  if (now.known() && (now.columns != t.size.columns || now.rows != t.size.rows)) {
+    resizeterm(now.rows, now.columns);
+    takeResize();
+    return;
+  }
+  paint(false);
 }
 
 void TerminalConsole::takeResize() {
@@ -360,17 +317,19 @@ bool TerminalConsole::keyWaiting() {
 }
 
 void TerminalConsole::delayMs(int ms) {
+  using std::chrono::steady_clock;
   answerSignals();
   flush();
-  if (ms <= 0) return;
-  const timespec until = monotonicIn(ms);
-  while (!reached(until)) {
-    const timespec slice = monotonicIn(kDelaySliceMs);
-    const bool lastSlice =
-        slice.tv_sec > until.tv_sec || (slice.tv_sec == until.tv_sec && slice.tv_nsec >= until.tv_nsec);
-    sleepUntil(lastSlice ? until : slice);  // a signal cuts it short
+  const auto until = steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(until - steady_clock::now());
+    if (left.count() <= 0) return;
+    const auto slice = std::min<std::chrono::nanoseconds>(left, std::chrono::milliseconds(kDelaySliceMs));
+    const timespec pause{static_cast<time_t>(slice.count() / 1000000000),
+                         static_cast<long>(slice.count() % 1000000000)};
+    nanosleep(&pause, nullptr);  // a signal cuts it short
     answerSignals();
-    if (!lastSlice) readInput(0);  // a long wait still follows the window's size
+    if (slice < left) readInput(0);  // a long wait still follows the window's size
   }
 }
 
