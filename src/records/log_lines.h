@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/clock.h"
+
+namespace zorva {
+
+struct SessionState;
+
+// The version text every log title names.
+inline constexpr std::string_view kLogVersionText = "3.86";
+
+// The lines of a conversation log. Each write goes to state.logFile (nothing
+// when no log is open) and throws RuntimeError when it fails.
+//
+// The labels of Zorva's and the patient's lines are padded to
+// max(5, length of patientName) characters, so that the colons of both
+// speakers stand in the same column.
+
+// "Zorva", one space for every letter of patientName beyond the fifth, ": ".
+std::string zorvaLabel(const SessionState& state);
+// patientNameShown padded with spaces to at least five characters, then ": "
+// (Dan gives "Dan  : ", Anna "Anna : ", David "David: ").
+std::string patientLabel(const SessionState& state);
+
+// Zorva's line: her label, then what she said without its leading mark.
+void logZorvaLine(SessionState& state, std::string_view spoken);
+// The patient's line: the patient's label, then the line exactly as typed.
+void logPatientLine(SessionState& state, std::string_view typed);
+
+// An empty line, "Patient: " with patientName and a full stop, an empty line.
+void logPatientRecord(SessionState& state);
+
+enum class Decision { Quit, NewPatient, Continue };
+// patientNameShown followed by " decided to quit." and its sisters.
+void logDecision(SessionState& state, Decision decision);
+// "Zorva ended the conversation."
+void logMannersEnding(SessionState& state);
+
+// "QMX-Zorva V3.86 log file #12."
+std::string logTitleLine(int logNumber);
+// "Starting time: 5-Jun-2000, 9:07:03.": the date from one reading, the time
+// from another.
+std::string logStartTimeLine(const DateTime& date, const DateTime& time);
+// "Conversation ended at: 9:31:40."
+std::string logEndingLine(const DateTime& time);
+
+}  // namespace zorva
