@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -203,6 +206,31 @@ TEST_F(DataFileParserTest, ParsingAgainStartsAfresh) {
   parse(crlf({"K B", "R 2"}));
   EXPECT_EQ(keys(), (std::vector<std::string>{" B 1/1/0/m"}));
   EXPECT_EQ(kb.fallbackEchoOf(1), "");
+}
+
+TEST_F(DataFileParserTest, ShippedDataFileIsClean) {
+  std::ifstream in(ZORVA_SOURCE_DIR "/data/ZORVA.DAT", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty());
+  const DataFileSummary summary = parse(bytes);
+  EXPECT_TRUE(events.events.empty()) << events.events.front();
+  EXPECT_EQ(answerFaultOf(kb), AnswerFault::None);
+  EXPECT_LE(summary.groups, kGroupTableSize);
+  EXPECT_EQ(kb.keyList.back().text, " Klast ");
+  EXPECT_GT(kb.keyList.back().replyCount, 3);
+  EXPECT_FALSE(kb.keyList.front().memorable == kb.keyList.back().memorable);
+  for (const char* quit : {" BYE ", " GOODBYE ", " QUIT ", " EXIT "}) {
+    const auto key = std::find_if(kb.keyList.begin(), kb.keyList.end(),
+                                  [&](const KeyNode& k) { return k.text == quit; });
+    ASSERT_NE(key, kb.keyList.end()) << quit;
+    EXPECT_EQ(key->replyCount, 1) << quit;
+    EXPECT_EQ(kb.replyOf(*key, 1), " X949 ") << quit;
+  }
+  // Every line ends in CR LF.
+  std::size_t bare = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) ++bare;
+  EXPECT_EQ(bare, 0u);
 }
 
 }  // namespace
