@@ -108,7 +108,9 @@ bool refuse(Console& console, std::string_view why, std::string_view detail = {}
 
 bool loadKnowledgeBaseFrom(const DataFileBytes& file, KnowledgeBase& kb, Console& console) {
   std::string_view bytes = file.bytes;
-  if (file.readError != 0) {
+  // A Ctrl-Z read before the failure ends the file first.
+  const bool readFailed = file.readError != 0 && bytes.find('\x1a') == std::string_view::npos;
+  if (readFailed) {
     // The line the failed read was in is never loaded.
     const std::size_t lastEnd = bytes.find_last_of("\r\n");
     bytes = bytes.substr(0, lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
@@ -120,7 +122,7 @@ bool loadKnowledgeBaseFrom(const DataFileBytes& file, KnowledgeBase& kb, Console
   } catch (const std::bad_alloc&) {
     throw RuntimeError(kMemoryExhausted, kPlace);
   }
-  if (file.readError != 0 && !summary.endedAtCtrlZ) return showReadError(console, file.readError);
+  if (readFailed) return showReadError(console, file.readError);
   if (summary.tooLarge)
     return refuse(console, "Data file error: ZORVA.DAT has more groups or replies than Zorva can hold.");
   switch (answerFaultOf(kb)) {
