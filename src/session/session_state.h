@@ -16,8 +16,8 @@ struct PronounEntry {
 };
 
 inline constexpr int kTopicSlots = 10;
-inline constexpr int kPronounEntries = 28;
-inline constexpr int kGrammarRows = 210;
+inline constexpr int kPronounEntries = 29;  // the 28 of the swap and YOUR SELF
+inline constexpr int kGrammarRows = 211;  // with WHOS beside its sisters
 inline constexpr int kRawLineSize = 256;
 
 // The patient's line as typed, followed by zero bytes.

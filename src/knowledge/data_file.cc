@@ -1,0 +1,98 @@
+#include "knowledge/data_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "common/runtime_error.h"
+
+namespace zorva {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+  auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return upper(x) == upper(y); });
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
+
+OpenFile openForReading(const std::string& path, const std::string& place) {
+  errno = 0;
+  OpenFile file(std::fopen(path.c_str(), "rb"));
+  if (!file) throw RuntimeError(runtimeErrorCodeFor(errno == 0 ? EIO : errno, false), place);
+  return file;
+}
+
+}  // namespace
+
+std::string dataFilePathFor(std::string_view directory) {
+  std::string path(directory);
+  if (path.empty() || (path.back() != '\\' && path.back() != '/')) path += '\\';
+  path += kDataFileName;
+  if (path.front() == '\\') path.erase(0, 1);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+std::string locateDataFile(const std::string& path, const std::string& baseDirectory,
+                           const std::string& place) {
+  fs::path full(path);
+  if (full.is_relative() && !baseDirectory.empty()) full = fs::path(baseDirectory) / full;
+  fs::path folder = full.parent_path();
+  if (folder.empty()) folder = ".";
+  const std::string name = full.filename().string();
+
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) throw RuntimeError(kPathNotFound, place);
+
+  const fs::file_status exact = fs::status(full, error);
+  if (fs::is_directory(exact)) throw RuntimeError(kAccessDenied, place);
+  if (fs::exists(exact)) return full.string();
+
+  std::vector<std::string> matches;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string entry = it->path().filename().string();
+    if (sameNameIgnoringCase(entry, name)) matches.push_back(entry);
+  }
+  if (error) throw RuntimeError(runtimeErrorCodeFor(error.value(), false), place);
+  if (matches.empty()) throw RuntimeError(kFileNotFound, place);
+  std::sort(matches.begin(), matches.end());
+  const fs::path found = folder / matches.front();
+  if (fs::is_directory(found, error)) throw RuntimeError(kAccessDenied, place);
+  return found.string();
+}
+
+std::int64_t dataFileSize(const std::string& path, const std::string& place) {
+  OpenFile file = openForReading(path, place);
+  if (std::fseek(file.get(), 0, SEEK_END) != 0) throw RuntimeError(kDiskReadError, place);
+  const long size = std::ftell(file.get());
+  if (size < 0) throw RuntimeError(kDiskReadError, place);
+  return size;
+}
+
+DataFileBytes readDataFile(const std::string& path, const std::string& place) {
+  OpenFile file = openForReading(path, place);
+  DataFileBytes result;
+  char chunk[1 << 16];
+  for (;;) {
+    errno = 0;
+    const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
+    result.bytes.append(chunk, got);
+    if (got == sizeof chunk) continue;
+    if (std::ferror(file.get()) != 0) result.readError = runtimeErrorCodeFor(errno == 0 ? EIO : errno, false);
+    return result;
+  }
+}
+
+}  // namespace zorva

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zorva {
+
+// The name the data file is opened under; on disk it is found without regard
+// to case (ZORVA.DAT, Zorva.dat, ...).
+inline constexpr std::string_view kDataFileName = "Zorva.dat";
+
+// The data file's path for the directory argument (empty for none): the
+// directory, a separator unless it already ends in "/" or "\", and the file
+// name; then one leading backslash is dropped (so "\DATA" is relative and "\"
+// the current directory), and every backslash becomes "/" (so "/usr/share"
+// stays absolute).
+std::string dataFilePathFor(std::string_view directory);
+
+// The file to open for path: a relative path is taken below baseDirectory
+// (the current directory when baseDirectory is empty); the folder must match
+// exactly, the file name in it is matched without regard to case, an exact
+// match first, else the first match in name order. Throws RuntimeError at
+// place: 3 when the folder is missing, 2 when no file of that name is in
+// it, 5 when the name is a folder.
+std::string locateDataFile(const std::string& path, const std::string& baseDirectory,
+                           const std::string& place);
+
+// The size in bytes of the file at path. Throws RuntimeError at place when
+// it cannot be opened.
+std::int64_t dataFileSize(const std::string& path, const std::string& place);
+
+// The bytes of a file, and why reading stopped early: 0 when the whole file
+// was read, else the error code of the failed read (100 for a disk read
+// error); bytes then hold what was read before the failure.
+struct DataFileBytes {
+  std::string bytes;
+  int readError = 0;
+};
+
+// Reads the whole file at path. Throws RuntimeError at place when it cannot
+// be opened; a failure after opening is reported in readError.
+DataFileBytes readDataFile(const std::string& path, const std::string& place);
+
+}  // namespace zorva

@@ -1,0 +1,122 @@
+#include "knowledge/topic_memory.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "common/outside.h"
+#include "common/random.h"
+#include "console/analyzing_pause.h"
+#include "console/console.h"
+#include "console/say.h"
+#include "knowledge/knowledge_base.h"
+#include "session/session_state.h"
+
+namespace zorva {
+
+namespace {
+
+constexpr std::int16_t kFreeSlot = -1;
+
+// A remark about a topic: the patient's name (after a space) when it has
+// one, the text before the topic, the topic, the text after it.
+struct TopicRemark {
+  bool withName;
+  std::string_view before;
+  std::string_view after;
+};
+
+constexpr std::array<TopicRemark, 29> kTopicRemarks = {{
+    {false, " I THINK WE SHOULD RETURN TO SPEAK ABOUT THE ISSUE OF ", ""},
+    {false, " WOULD YOU LIKE TO SPEAK AGAIN ABOUT ", "?"},
+    {false, " LET'S GET BACK TO ", ", WHICH YOU HAVE MENSIONED QUITE A WHILE AGO"},
+    {true, ", HOW WOULD YOU LIKE TO TALK ABOUT ", " AGAIN?"},
+    {false, " WHAT DO YOU THINK IS THE CONNECTION BETWEEN THIS, AND ", "?"},
+    {false, " CAN WE SPEAK ONCE MORE ABOUT ", "?"},
+    {true, ", I WANT TO KNOW WHAT ELSE YOU HAVE TO SAY ABOUT ", ""},
+    {false, " LET'S DISCUSS FURTHER THE ISSUE OF ", ""},
+    {false, " HOW ABOUT TALKING A LITTLE MORE ABOUT ", "?"},
+    {true, ", EARLIER YOU SPOKE ABOUT ", ", DON'T YOU THINK IT IS RELEVANT ANYMORE?"},
+    {false, " I REMEMBER YOU WERE TALKING ABOUT ", ", HOW ABOUT GETTING BACK TO IT?"},
+    {false, " LET'S GET BACK A BIT, YOU WERE TELLING ME ABOUT ", ""},
+    {false, " IT IS IMPORTANT THAT WE CONTINUE TO DISCUSS ABOUT ", ""},
+    {false, " I THINK WE SHOULD DISCUSS ", " MORE THOROUGHLY"},
+    {false, " BUT WHAT ABOUT ", "? WE WERE DISCUSSING IT EARLIER"},
+    {false, " IS THERE ANYTHING YOU WOULD LIKE TO SAY ABOUT ", " THAT WE WERE TALKING ABOUT BEFORE?"},
+    {false, " WHAT ABOUT ", "? DON'T YOU WANT TO RETURN TO THAT SUBJECT?"},
+    {false, " WILL IT INTEREST YOU TO SPEAK AGAIN ABOUT ", "?"},
+    {false, " WE MIGHT FIND THE ANSWERS WE ARE LOOKING FOR IF WE RETURN TO THE TOPIC OF ", ""},
+    {false, " I RECALL TALKING ABOUT ", " LATELY, LET'S GET BACK TO IT"},
+    {false, " I AM NOT INTERESTED ANYMORE, BUT HOW ABOUT TALKING AGAIN OF ", ""},
+    {true, ", DO YOU MIND SPEAKING A LITTLE MORE ABOUT ", "?"},
+    {false, " YOU REALLY KEPT ME INTERESTED WHEN YOU SPOKE ABOUT ", "... CAN YOU DO IT AGAIN?"},
+    {false, " I THINK WE HAVEN'T DISCUSSED ENOUGH ABOUT ", ""},
+    {false, " WHAT ELSE CAN YOU SAY REGARDING ", ", THAT YOU HAVEN'T SAID BEFORE"},
+    {false, " WE HAVE DISCUSSED ", " LATELY, HOW DOES THIS RELATE TO IT?"},
+    {false, " WHAT ELSE COMES TO YOUR MIND WHEN WE SPEAK ABOUT ", "?"},
+    {false, " DID YOU LIKE IT WHEN WE SPOKE ABOUT ", "?"},
+    {false, " I THINK WE'RE MISSING THE POINT HERE, LET'S RETURN A LITTLE BACK TO THE SUBJECT OF ", ""},
+}};
+
+bool anySlotUsed(const SessionState& state) {
+  return std::any_of(state.topicSlots.begin(), state.topicSlots.end(),
+                     [](std::int16_t slot) { return slot != kFreeSlot; });
+}
+
+ShortText topicRemark(int n, const ShortText& topic, const ShortText& patientName) {
+  const TopicRemark& remark = kTopicRemarks[n - 1];
+  ShortText line;
+  if (remark.withName) line = ShortText(" ") + patientName.view();
+  line += remark.before;
+  line += topic.view();
+  line += remark.after;
+  return line;
+}
+
+}  // namespace
+
+void emptyTopicMemory(SessionState& state) {
+  state.topicSlots.fill(kFreeSlot);
+  state.topicAvailable = false;
+}
+
+void rememberTopic(int group, SessionState& state, Random& random) {
+  auto& slots = state.topicSlots;
+  if (std::find(slots.begin(), slots.end(), group) == slots.end()) {
+    auto freeSlot = std::find(slots.begin(), slots.end(), kFreeSlot);
+    if (freeSlot != slots.end())
+      *freeSlot = static_cast<std::int16_t>(group);
+    else
+      slots[random.random(kTopicSlots)] = static_cast<std::int16_t>(group);
+  }
+  state.topicAvailable = true;
+}
+
+void returnToTopic(const KnowledgeBase& kb, SessionState& state, Outside& outside) {
+  // With every slot free the pick below would never end.
+  if (!anySlotUsed(state)) {
+    state.topicAvailable = false;
+    return;
+  }
+  Random& random = outside.random;
+  outside.console.setTextColor(15);
+  analyzingPause(static_cast<std::uint16_t>(1500 + random.random(2000)), state.windowTop, state, outside);
+
+  // Drawing again on a free slot makes every used slot equally likely.
+  int slot;
+  do slot = random.random(kTopicSlots);
+  while (state.topicSlots[slot] == kFreeSlot);
+  const ShortText topic = kb.topicNameOf(state.topicSlots[slot]);
+
+  if (random.random(5) >= 2) {  // forgotten three times in five
+    state.topicSlots[slot] = kFreeSlot;
+    state.topicAvailable = anySlotUsed(state);
+  }
+
+  const int n = random.random(static_cast<int>(kTopicRemarks.size())) + 1;
+  state.speechSource = "topic";
+  say(topicRemark(n, topic, state.patientName), state, outside);
+  outside.console.setTextColor(7);
+}
+
+}  // namespace zorva

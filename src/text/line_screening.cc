@@ -1,0 +1,188 @@
+#include "text/line_screening.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "common/random.h"
+#include "text/text_parts.h"
+
+namespace zorva {
+
+namespace {
+
+struct SwearWord {
+  std::string_view entry;
+  int range;
+  int divisor;
+};
+
+// In the order in which they are tested.
+constexpr std::array<SwearWord, 16> kSwearWords{{
+    {"FUCK", 3, 2},
+    {"BLOW YOUR", 2, 3},
+    {"BLOW MY", 2, 3},
+    {"DICK", 3, 2},
+    {"BITCH", 3, 2},
+    {"SUCK", 3, 2},
+    {"COCK", 3, 2},
+    {"SHIT", 3, 3},
+    {"DAMN", 2, 3},
+    {"KILL", 2, 4},
+    {"ASS", 2, 3},
+    {"HELL", 2, 3},
+    {"PUSSY", 3, 2},
+    {"TITS", 3, 2},
+    {"CUM", 3, 2},
+    {"WHORE", 2, 2},
+}};
+
+struct ApologyRow {
+  std::array<std::string_view, 4> phrases;  // unused places are empty
+  int range;
+};
+
+constexpr std::array<ApologyRow, 3> kApologyPhrases{{
+    {{"SORRY"}, 3},
+    {{"EXCUSE ME"}, 4},
+    {{"I APOLOGIZE", "I AM APOLOGIZING", "I'M APOLOGIZING", "IM APOLOGIZING"}, 4},
+}};
+
+// A bad-English run of letters is one longer than this.
+constexpr int kLongestWord = 17;
+
+bool isSentenceMark(unsigned char c) {
+  return c == '!' || c == '?' || c == '.' || c == ',' || c == ';';
+}
+
+bool isCleanedToSpace(unsigned char c) {
+  return c == '.' || c == ',' || c == '!' || c == '?' || c == '|' || c == ':' || c == '"' || c == ';';
+}
+
+bool isLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool isCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+
+bool isVowel(unsigned char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U'; }
+
+int textLength(const RawLine& rawLine) {
+  int n = 0;
+  while (n < kRawLineSize && rawLine[n] != 0) ++n;
+  return n;
+}
+
+}  // namespace
+
+void prepareRawLine(RawLine& rawLine) {
+  // A space after each run of marks; the tail of zero bytes moves on with
+  // every space put in, and what passes the end of the buffer is lost.
+  const RawLine typed = rawLine;
+  RawLine spaced{};
+  int out = 0;
+  auto put = [&](unsigned char c) {
+    if (out < kRawLineSize) spaced[out++] = c;
+  };
+  for (int i = 0; i < kRawLineSize; ++i) {
+    const unsigned char c = typed[i];
+    const unsigned char next = i + 1 < kRawLineSize ? typed[i + 1] : 0;
+    put(c);
+    if (isSentenceMark(c) && !isSentenceMark(next)) put(' ');
+  }
+  if (textLength(spaced) == kRawLineSize) spaced[kRawLineSize - 1] = 0;
+
+  // One space for every run of spaces.
+  rawLine.fill(0);
+  out = 0;
+  for (int i = 0; i < kRawLineSize; ++i) {
+    if (spaced[i] != ' ' || i == 0 || spaced[i - 1] != ' ') rawLine[out++] = spaced[i];
+  }
+}
+
+bool lineIsBlank(const RawLine& rawLine) {
+  for (unsigned char c : rawLine)
+    if (c != ' ' && c != 0) return false;
+  return true;
+}
+
+bool lineHasLetter(const RawLine& rawLine) {
+  for (unsigned char c : rawLine)
+    if (isLetter(c)) return true;
+  return false;
+}
+
+bool buildTurnLines(SessionState& state) {
+  const int n = textLength(state.rawLine);
+  const std::string_view typed(reinterpret_cast<const char*>(state.rawLine.data()), n);
+
+  state.fullLine = typed;
+  ShortText cleanLine(255, typed);
+  for (int i = 1; i <= cleanLine.length(); ++i) {
+    const unsigned char c = cleanLine.at(i);
+    if (isCleanedToSpace(c)) cleanLine.set(i, ' ');
+    if (c == '`') cleanLine.set(i, '\'');
+  }
+
+  // Checked before anything is upper-cased or trimmed: only the three small
+  // letters alone end the program.
+  if (cleanLine == "qxq") return true;
+
+  int kept = cleanLine.length();
+  while (kept > 0 && cleanLine.at(kept) == ' ') --kept;
+  cleanLine.erase(kept + 1, cleanLine.length() - kept);
+
+  state.patientLine = ShortText(" ") + upperCase(cleanLine).view() + " ";
+
+  state.fullLine = ShortText(" ") + upperCase(state.fullLine).view() + " ";
+  int leading = 0;
+  while (leading < state.fullLine.length() && state.fullLine.at(leading + 1) == ' ') ++leading;
+  if (leading > 1) state.fullLine.erase(1, leading - 1);
+
+  if (state.patientLine == " Q ") state.patientLine = " QUIT ";
+  return false;
+}
+
+int swearPenalty(const ShortText& patientLine, std::uint16_t turnCount, Random& random) {
+  int points = 0;
+  for (const SwearWord& word : kSwearWords) {
+    if (patientLine.contains(word.entry)) points += random.random(word.range) + turnCount / word.divisor;
+  }
+  return points;
+}
+
+int apologyCredit(const ShortText& patientLine, Random& random) {
+  int points = 0;
+  for (const ApologyRow& row : kApologyPhrases) {
+    bool found = false;
+    for (std::string_view phrase : row.phrases)
+      if (!phrase.empty() && patientLine.contains(phrase)) found = true;
+    if (found) points += random.random(row.range);
+  }
+  return points;
+}
+
+bool isBadEnglish(const ShortText& patientLine) {
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if (patientLine.contains(std::string(4, letter))) return true;
+  }
+
+  int run = 0;
+  int vowels = 0;
+  int consonants = 0;
+  for (int i = 1; i <= patientLine.length(); ++i) {
+    const unsigned char c = patientLine.at(i);
+    if (!isCapital(c)) {
+      run = 0;
+      continue;
+    }
+    if (++run > kLongestWord) return true;
+    if (isVowel(c))
+      ++vowels;
+    else
+      ++consonants;
+  }
+
+  if (vowels > 0 && consonants > 4 && consonants / vowels > 5) return true;
+  return vowels == 0 && consonants > 4;
+}
+
+}  // namespace zorva

@@ -1,0 +1,90 @@
+#include "text/pronoun_swap.h"
+
+#include <array>
+#include <string_view>
+
+#include "common/random.h"
+#include "common/short_text.h"
+#include "session/session_state.h"
+#include "text/grammar_repair.h"
+#include "text/text_parts.h"
+
+namespace zorva {
+
+namespace {
+
+struct PronounRow {
+  std::string_view source;
+  std::string_view style1;
+  std::string_view style2;  // empty: the same as style 1
+};
+
+// In the order in which the rows are applied. Targets are in small letters,
+// so that nothing one row writes is matched by a later row. YOUR SELF stands
+// beside its sister MY SELF, ahead of YOUR, so that it becomes MYSELF rather
+// than MY SELF. " I'M" has no trailing space and so also matches at the head
+// of a longer word.
+constexpr std::array<PronounRow, kPronounEntries> kPronounRows{{
+    {" MY SELF ", " yourself ", ""},
+    {" YOUR SELF ", " myself ", ""},
+    {" YOURSELF ", " myself ", ""},
+    {" YOURSELVES ", " ourselves ", ""},
+    {" OURSELVES ", " yourselves ", ""},
+    {" YOU ARE ", " i am ", " i'm "},
+    {" I AM ", " you are ", " you're "},
+    {" WERE ", " was ", ""},
+    {" WAS ", " were ", ""},
+    {" YOUR ", " my ", ""},
+    {" I'VE ", " you've ", " you have "},
+    {" YOU'VE ", " i've ", " i have "},
+    {" I'M", " you're ", " you are "},
+    {" YOU'RE ", " i'm ", " i am "},
+    {" AM ", " are ", ""},
+    {" I ", " you ", ""},
+    {" YOU ", " me ", ""},
+    {" ME ", " you ", ""},
+    {" MY ", " your ", ""},
+    {" AIN'T ", " aren't ", " are not "},
+    {" AINT ", " aren't ", " are not "},
+    {" MYSELF ", " yourself ", ""},
+    {" YOURS ", " mine ", ""},
+    {" MINE ", " yours ", ""},
+    {" YOURE ", " i'm ", " i am "},
+    {" YOU'LL ", " i will ", " i'll "},
+    {" I'LL ", " you will ", " you'll "},
+    {" I'D ", " you would ", " you'd "},
+    {" YOU'D ", " i would ", " i'd "},
+}};
+
+}  // namespace
+
+void buildPronounTable(int style, SessionState& state) {
+  state.contractionStyle = style == 2 ? 2 : 1;
+  for (std::size_t i = 0; i < kPronounRows.size(); ++i) {
+    const PronounRow& row = kPronounRows[i];
+    PronounEntry& entry = state.pronounTable[i];
+    entry.source = row.source;
+    entry.target = state.contractionStyle == 2 && !row.style2.empty() ? row.style2 : row.style1;
+  }
+}
+
+void swapPronouns(ShortText& text, SessionState& state, Random& random) {
+  if (!state.pronounTableBuilt) {
+    random.reseedFromClock();
+    buildPronounTable(random.random(2) + 1, state);
+    state.pronounTableBuilt = true;
+  }
+
+  // Every replacement takes capitals out and puts none in, so each loop ends.
+  for (const PronounEntry& entry : state.pronounTable) {
+    for (int at = text.find(entry.source.view()); at > 0; at = text.find(entry.source.view())) {
+      text.erase(at, entry.source.length());
+      text.insert(entry.target.view(), at);
+    }
+  }
+
+  text = upperCase(text);
+  repairGrammar(text, state, random);
+}
+
+}  // namespace zorva

@@ -1,0 +1,112 @@
+#include "text/reply_finish.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "calendar/calendar_word.h"
+#include "common/clock.h"
+#include "common/random.h"
+#include "session/session_state.h"
+#include "text/pronoun_swap.h"
+#include "text/text_parts.h"
+
+namespace zorva {
+
+namespace {
+
+// Endings whose I is an object: with a closing mark the I stands one before
+// the end, without one it is the last character.
+constexpr std::array<std::string_view, 12> kShortWordMarked{
+    "TO I.", "TO I!", "TO I?", "BY I.", "BY I!", "BY I?",
+    "BE I.", "BE I!", "BE I?", "IN I.", "IN I!", "IN I?",
+};
+constexpr std::array<std::string_view, 3> kShortWordBare{" TO I", " BY I", " IN I"};
+constexpr std::array<std::string_view, 6> kLongWordMarked{
+    "WITH I.", "WITH I!", "WITH I?", "LIKE I.", "LIKE I!", "LIKE I?",
+};
+constexpr std::array<std::string_view, 2> kLongWordBare{" WITH I", " LIKE I"};
+
+constexpr std::string_view kDoubleNot = "NOT NOT ";
+
+bool isTidiedAway(unsigned char c) { return c == '?' || c == '!' || c == '.' || c == ','; }
+
+template <std::size_t N>
+bool isOneOf(const ShortText& ending, const std::array<std::string_view, N>& endings) {
+  return std::find(endings.begin(), endings.end(), ending.view()) != endings.end();
+}
+
+// Replaces the I that stands fromEnd characters before the end (0 for the
+// last one) by ME.
+void objectPronoun(ShortText& reply, int fromEnd) {
+  const int at = reply.length() - fromEnd;
+  reply.erase(at, 1);
+  reply.insert("ME", at);
+}
+
+// The object-pronoun rule for one width of ending: the marked endings first,
+// else the bare ones.
+template <std::size_t M, std::size_t B>
+void finalObjectPronoun(ShortText& reply, int width, const std::array<std::string_view, M>& marked,
+                        const std::array<std::string_view, B>& bare) {
+  const ShortText ending = rightPart(reply, width);
+  if (isOneOf(ending, marked))
+    objectPronoun(reply, 1);
+  else if (isOneOf(ending, bare))
+    objectPronoun(reply, 0);
+}
+
+// Puts the text that make() gives in place of every marker, one call of make
+// per marker. The search goes on after what was put in, so a replacement that
+// itself holds the marker is taken as it stands.
+template <typename Make>
+void replaceMarkers(ShortText& reply, char marker, Make make) {
+  const std::string_view mark(&marker, 1);
+  for (int at = reply.find(mark); at > 0; ) {
+    reply.erase(at, 1);
+    const ShortText& replacement = make();
+    reply.insert(replacement.view(), at);
+    at = reply.find(mark, at + replacement.length());
+  }
+}
+
+}  // namespace
+
+ShortText tidySpacing(const ShortText& text) {
+  ShortText single;
+  for (int i = 1; i <= text.length(); ++i) {
+    if (text.at(i) != ' ' || single.empty() || single.at(single.length()) != ' ') single.append(text.at(i));
+  }
+  ShortText tidied;
+  for (int i = 1; i <= single.length(); ++i) {
+    const bool dropped = single.at(i) == ' ' && (i == single.length() || isTidiedAway(single.at(i + 1)));
+    if (!dropped) tidied.append(single.at(i));
+  }
+  return tidied;
+}
+
+void finishReply(SessionState& state, const DateTime& now, Random& random) {
+  ShortText& reply = state.replyText;
+
+  replaceMarkers(reply, '|', [&]() -> const ShortText& { return state.patientName; });
+
+  replaceMarkers(reply, '^', [&]() -> const ShortText& {
+    calendarWord(state.timeWord, now, random);
+    return state.timeWord;
+  });
+
+  ShortText& keyword = state.matchedKeyword;
+  if (reply.contains("\\") && keyword != " ") {
+    swapPronouns(keyword, state, random);
+    keyword.erase(1, 1);
+    keyword.erase(keyword.length(), 1);
+    if (keyword != " ") replaceMarkers(reply, '\\', [&]() -> const ShortText& { return keyword; });
+  }
+
+  for (int at = reply.find(kDoubleNot); at > 0; at = reply.find(kDoubleNot)) reply.erase(at, kDoubleNot.size());
+
+  finalObjectPronoun(reply, 5, kShortWordMarked, kShortWordBare);
+  finalObjectPronoun(reply, 7, kLongWordMarked, kLongWordBare);
+}
+
+}  // namespace zorva

@@ -1,0 +1,246 @@
+#include "knowledge/reply_composer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "knowledge/knowledge_base.h"
+#include "session/session_state.h"
+#include "support/kb_from_records.h"
+#include "support/scripted_random.h"
+#include "text/pronoun_swap.h"
+
+namespace zorva {
+namespace {
+
+using Draws = std::vector<std::string>;
+using Kind = ReplySource::Kind;
+
+// The screened form of a full line as the turn loop builds it: the marks
+// . , ! ? | : " ; become spaces, trailing spaces go, one space each side.
+ShortText screenedLine(std::string_view fullLine) {
+  std::string clean(fullLine.substr(1));
+  for (char& c : clean)
+    if (std::string_view(".,!?|:\";").find(c) != std::string_view::npos) c = ' ';
+  clean.erase(clean.find_last_not_of(' ') + 1);
+  return ShortText(" " + clean + " ");
+}
+
+class ReplyComposerTest : public ::testing::Test {
+ protected:
+  ReplyComposerTest() {
+    // The first swap of a run builds its tables with draws of its own; take
+    // them here so that each test sees only the composition's draws.
+    ScriptedRandom warmUp;
+    warmUp.byDefault(0);
+    ShortText text(" WARM UP ");
+    swapPronouns(text, state, warmUp);
+  }
+
+  // Sets fullLine and patientLine as for a typed line and answers it.
+  void compose(std::string_view fullLine) {
+    state.fullLine = fullLine;
+    state.patientLine = screenedLine(fullLine);
+    composeReply(state.patientLine, replyCount, memoryMode, kb, state, random);
+  }
+
+  KnowledgeBase kb = kbFromRecords({
+      "K I AM", "R WHY ARE YOU *?", "M YOURSELF",                              // 1
+      "K MOTHER", "R TELL ME MORE ABOUT YOUR MOTHER.", "R WHO ELSE IN YOUR FAMILY _?",
+      "R DOES SHE * AND *?",                                                   // 2
+      "K I FEEL", "R DO YOU OFTEN FEEL *?", "R IS * WHAT YOU FEEL NOW?", "R DID YOU FEEL * ?",  // 3
+      "K BECAUSE", "R IS THAT THE REAL REASON?", "S REASONS",                 // 4
+      "P",
+      "K Klast", "R PLEASE GO ON.", "R YOU SAY *?", "M THAT",                  // 5, the fallback
+  });
+  SessionState state;
+  ScriptedRandom random;
+  std::int16_t replyCount = 0;
+  char memoryMode = 0;
+};
+
+TEST_F(ReplyComposerTest, EchoAndFallbackEcho) {
+  struct Case {
+    const char* fullLine;
+    int reply;  // the answer to random(replyCount)
+    const char* expected;
+  };
+  const Case cases[] = {
+      // A template without markers comes back exactly as stored.
+      {" MY MOTHER ", 0, " TELL ME MORE ABOUT YOUR MOTHER. "},
+      {" I AM SAD ", 0, " WHY ARE YOU SAD ? "},
+      {" I AM SAD ABOUT MY JOB ", 0, " WHY ARE YOU SAD ABOUT YOUR JOB ? "},
+      // Nothing after the key: the group's fallback echo, swapped like an echo.
+      {" I AM ", 0, " WHY ARE YOU MYSELF ? "},
+      // ... and nothing at all when the group has none.
+      {" I FEEL ", 0, " DO YOU OFTEN FEEL? "},
+      // A conjunction or a punctuation mark right after the key.
+      {" I AM AND YOU ARE ", 0, " WHY ARE YOU MYSELF ? "},
+      {" I AM, TOLD.  ", 0, " WHY ARE YOU MYSELF ? "},
+      {" I AM!  ", 0, " WHY ARE YOU MYSELF ? "},
+      // The echo ends at the first clause mark or conjunction.
+      {" I AM SAD, BUT OK.  ", 0, " WHY ARE YOU SAD ? "},
+      {" I AM TIRED AND SAD, REALLY.  ", 0, " WHY ARE YOU TIRED? "},
+      {" I AM TIRED. EVEN THOUGH  ", 0, " WHY ARE YOU TIRED ? "},
+      {" I AM SAD IF ALONE ", 0, " WHY ARE YOU SAD? "},
+      {" I AM SAD IN ADDITION TO IT ", 0, " WHY ARE YOU SAD? "},
+      {" I AM SAD IN ADDITIONS ", 0, " WHY ARE YOU SAD IN ADDITIONS ? "},
+      // A conjunction counts only as a whole word.
+      {" I AM ANDY'S BUTLER, EVENTUALLY  ", 0, " WHY ARE YOU ANDY'S BUTLER ? "},
+      {" I AM IFFY THOUGHTFUL ", 0, " WHY ARE YOU IFFY THOUGHTFUL ? "},
+      // "_" keeps the first word of the swapped echo.
+      {" MY MOTHER KNOWS MY SECRETS ", 1, " WHO ELSE IN YOUR FAMILY KNOWS? "},
+      {" MY MOTHER ", 1, " WHO ELSE IN YOUR FAMILY? "},
+      // Only the first "*" is resolved; a letter after the echo gets a space.
+      {" MY MOTHER HATES ME ", 2, " DOES SHE HATES YOU  AND *? "},
+      {" I FEEL SAD IF ALONE ", 1, " IS SAD WHAT YOU FEEL NOW? "},
+      {" I FEEL ", 1, " IS WHAT YOU FEEL NOW? "},
+      // The space after the marker goes: the echo brings its own.
+      {" I FEEL SAD ", 2, " DID YOU FEEL SAD ? "},
+      {" I FEEL ", 2, " DID YOU FEEL? "},
+      // The fallback key never stands in the line: its fallback echo serves.
+      {" HELLO THERE ", 1, " YOU SAY THAT ? "},
+      // The key does not stand in the full line as it stood in the screened
+      // line: the echo is empty and the fallback echo serves.
+      {" WELL, I AM SAD ", 0, " WHY ARE YOU MYSELF ? "},
+      {" NOTE:I AM SAD ", 0, " WHY ARE YOU MYSELF ? "},
+      {" \"I AM SAD\" ", 0, " WHY ARE YOU MYSELF ? "},
+  };
+  random.byDefault(0, 0.5);  // no previous-line chance
+  for (const Case& c : cases) {
+    random.willDraw({c.reply});
+    compose(c.fullLine);
+    EXPECT_EQ(state.replyText, c.expected) << c.fullLine;
+  }
+}
+
+TEST_F(ReplyComposerTest, MarkerAtTheVeryEndIsDroppedWithNothingInserted) {
+  kb.replyList[0].text = " WHY ARE YOU *";
+  random.willDrawReal({0.5});
+  random.willDraw({0});
+  compose(" I AM SAD ");
+  EXPECT_EQ(state.replyText, " WHY ARE YOU");
+}
+
+TEST_F(ReplyComposerTest, OutputsAndReplySource) {
+  random.willDrawReal({0.5});
+  random.willDraw({2});
+  compose(" MY MOTHER HATES ME ");
+  EXPECT_EQ(replyCount, 3);
+  EXPECT_EQ(memoryMode, 1);
+  EXPECT_EQ(state.replySource.kind, Kind::Key);
+  EXPECT_EQ(state.replySource.keyText, " MOTHER ");
+  EXPECT_EQ(state.replySource.group, 2);
+  EXPECT_EQ(state.replySource.replyNumber, 3);
+
+  // The fallback group stands after P: not memorable.
+  random.willDrawReal({0.5, 0.5});
+  random.willDraw({0});
+  compose(" HELLO ");
+  EXPECT_EQ(state.replyText, " PLEASE GO ON. ");
+  EXPECT_EQ(replyCount, 2);
+  EXPECT_EQ(memoryMode, 0);
+  EXPECT_TRUE(state.noKeyMatched);
+  EXPECT_EQ(state.replySource.kind, Kind::Fallback);
+  EXPECT_EQ(state.replySource.group, 5);
+  EXPECT_EQ(state.replySource.replyNumber, 1);
+}
+
+TEST_F(ReplyComposerTest, PreviousLineChanceOnTheFirstTurnDrawsButIsNotTaken) {
+  struct Case {
+    const char* fullLine;
+    std::vector<double> reals;
+    Draws draws;
+    const char* key;
+  };
+  const Case cases[] = {
+      {" HELLO ", {0.1}, {"real", "random(2)"}, " Klast "},               // r1 < 0.4: taken
+      {" HELLO ", {0.5, 0.005}, {"real", "real", "random(2)"}, " Klast "},  // r1 fails, r2 < 0.01
+      {" I AM SAD ", {0.005}, {"real", "random(1)"}, " I AM "},           // a single reply is drawn for too
+  };
+  for (const Case& c : cases) {
+    random.forgetDraws();
+    for (double real : c.reals) random.willDrawReal({real});
+    random.willDraw({0});
+    compose(c.fullLine);
+    EXPECT_EQ(random.draws(), c.draws) << c.fullLine;
+    EXPECT_TRUE(random.scriptUsedUp()) << c.fullLine;
+    EXPECT_NE(state.replySource.kind, Kind::Previous) << c.fullLine;
+    EXPECT_EQ(state.replySource.keyText, c.key) << c.fullLine;
+  }
+}
+
+TEST_F(ReplyComposerTest, PreviousLineChanceAnswersThePreviousLine) {
+  state.previousLine = " I AM LONELY ";
+  random.willDrawReal({0.3});  // after the fallback: taken below 0.4
+  random.willDraw({0});
+  compose(" HELLO THERE ");
+  EXPECT_EQ(random.draws(), (Draws{"real", "random(1)"}));
+  EXPECT_EQ(state.replyText, " WHY ARE YOU LONELY ? ");
+  EXPECT_EQ(state.matchedKeyword, " I AM ");
+  EXPECT_FALSE(state.noKeyMatched);
+  EXPECT_EQ(state.matchedFallbackEcho, " YOURSELF ");
+  EXPECT_EQ(replyCount, 1);
+  EXPECT_EQ(state.replySource.kind, Kind::Previous);
+  EXPECT_EQ(state.fullLine, " HELLO THERE ");
+}
+
+TEST_F(ReplyComposerTest, DrawsInOrderWithTopicsOnBothSearches) {
+  state.previousLine = " BECAUSE IT IS LATE ";
+  random.willDraw({0});        // remember the topic of the present line
+  random.willDrawReal({0.009});  // one real for a key other than the fallback: taken
+  random.willDraw({0, 0});     // the topic of the previous line, the reply
+  compose(" BECAUSE I SAID SO ");
+  EXPECT_EQ(random.draws(), (Draws{"random(5)", "real", "random(5)", "random(1)"}));
+  EXPECT_EQ(state.topicSlots[0], 4);
+  EXPECT_EQ(state.replySource.kind, Kind::Previous);
+}
+
+TEST_F(ReplyComposerTest, FirstSwapOfTheRunDrawsAfterTheReplyChoice) {
+  SessionState fresh;
+  fresh.fullLine = " I AM SAD ";
+  ScriptedRandom draws;
+  draws.willDrawReal({0.5});
+  draws.byDefault(0);
+  composeReply(" I AM SAD ", replyCount, memoryMode, kb, fresh, draws);
+  ASSERT_GE(draws.draws().size(), 3u);
+  EXPECT_EQ(draws.draws()[0], "real");
+  EXPECT_EQ(draws.draws()[1], "random(1)");
+  EXPECT_EQ(draws.draws()[2], "reseed");
+  EXPECT_EQ(fresh.replyText, " WHY ARE YOU SAD ? ");
+}
+
+TEST_F(ReplyComposerTest, RepeatedCallsSeeTheSameLineAndLeaveFullLineAlone) {
+  const char* fullLine = " I AM SAD, VERY SAD.  ";
+  for (int call = 1; call <= 2; ++call) {
+    random.willDrawReal({0.5});
+    random.willDraw({0});
+    compose(fullLine);
+    EXPECT_EQ(state.replyText, " WHY ARE YOU SAD ? ") << call;
+    EXPECT_EQ(state.fullLine, fullLine) << call;
+  }
+}
+
+TEST_F(ReplyComposerTest, MemoryModeEchoesTheMemorisedLine) {
+  state.fullLine = " NOTHING MUCH ";
+  state.memoryLine = " I AM LONELY ";
+
+  memoryMode = 'R';
+  random.willDrawReal({0.5});
+  random.willDraw({0});
+  composeReply(state.memoryLine, replyCount, memoryMode, kb, state, random);
+  EXPECT_EQ(state.replyText, " WHY ARE YOU LONELY ? ");
+  EXPECT_EQ(memoryMode, 1);
+  EXPECT_EQ(state.replySource.kind, Kind::Memory);
+  EXPECT_EQ(state.fullLine, " NOTHING MUCH ");
+
+  // Any other mode cuts the echo from fullLine, where this key is not.
+  random.willDrawReal({0.5});
+  random.willDraw({0});
+  composeReply(state.memoryLine, replyCount, memoryMode, kb, state, random);
+  EXPECT_EQ(state.replyText, " WHY ARE YOU MYSELF ? ");
+  EXPECT_EQ(state.replySource.kind, Kind::Key);
+}
+
+}  // namespace
+}  // namespace zorva

@@ -1,0 +1,134 @@
+#include "text/pronoun_swap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/short_text.h"
+#include "session/session_state.h"
+#include "support/scripted_random.h"
+#include "text/grammar_repair.h"
+
+namespace zorva {
+namespace {
+
+// A session whose grammar table is already built with the first forms, so
+// that the draws seen are the swap's own.
+class PronounSwapTest : public ::testing::Test {
+ protected:
+  PronounSwapTest() {
+    random.byDefault(1);
+    ShortText warmUp(" ");
+    repairGrammar(warmUp, state, random);
+    random.forgetDraws();
+  }
+
+  // Swaps text with the table filled in the given style, as the turn loop
+  // leaves it after the first swap of the run.
+  ShortText swapped(const char* text, int style) {
+    buildPronounTable(style, state);
+    state.pronounTableBuilt = true;
+    ShortText result(text);
+    swapPronouns(result, state, random);
+    return result;
+  }
+
+  SessionState state;
+  ScriptedRandom random;
+};
+
+TEST_F(PronounSwapTest, EchoesComeBackInZorvasPerson) {
+  struct Case {
+    const char* echo;
+    int style;
+    const char* expected;
+  } cases[] = {
+      {" I AM SAD ", 1, " YOU ARE SAD "},
+      {" I AM SAD ", 2, " YOU'RE SAD "},
+      {" YOU ARE KIND ", 1, " I AM KIND "},
+      {" YOU ARE KIND ", 2, " I'M KIND "},
+      {" YOU LOVE ME ", 1, " I LOVE YOU "},      // ME LOVE YOU after the swap alone
+      {" YOU WERE ", 1, " I WAS "},              // me was after the swap alone
+      {" MY MOTHER ", 1, " YOUR MOTHER "},
+      {" MY SELF ", 1, " YOURSELF "},
+      {" MYSELF ", 2, " YOURSELF "},
+      {" YOUR SELF ", 1, " MYSELF "},
+      {" YOURSELF ", 1, " MYSELF "},
+      {" I I ", 1, " YOU "},                     // both swapped, then the doubled YOU goes
+      {" I'M HAPPY ", 1, " YOU'RE  HAPPY "},     // " I'M" has no trailing space
+      {" I'MPOSSIBLE ", 2, " YOU ARE POSSIBLE "},
+      {" I'VE GONE ", 1, " YOU'VE GONE "},
+      {" I'VE GONE ", 2, " YOU HAVE GONE "},
+      {" YOU AIN'T ", 1, " I AM NOT "},         // ME AREN'T after the swap alone
+      {" I'LL GO ", 1, " YOU WILL GO "},
+      {" YOU'D GO ", 2, " I'D GO "},
+      {" YOURS AND MINE ", 1, " MINE AND YOURS "},
+      {" hello 2 cats ", 1, " HELLO TWO CATS "},  // no source: upper-cased and repaired only
+      {"I AM", 1, "I AM"},                        // the edges match only when padded
+      {"", 1, ""},
+      {" ", 1, " "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(swapped(c.echo, c.style), c.expected) << c.echo << " style " << c.style;
+}
+
+TEST_F(PronounSwapTest, TableHoldsTheStyleAsked) {
+  buildPronounTable(1, state);
+  EXPECT_EQ(state.contractionStyle, 1);
+  EXPECT_EQ(state.pronounTable[0].source, " MY SELF ");
+  EXPECT_EQ(state.pronounTable[5].target, " i am ");
+  EXPECT_EQ(state.pronounTable[12].source, " I'M");
+  EXPECT_EQ(state.pronounTable[12].target, " you're ");
+  buildPronounTable(2, state);
+  EXPECT_EQ(state.contractionStyle, 2);
+  EXPECT_EQ(state.pronounTable[5].target, " i'm ");
+  EXPECT_EQ(state.pronounTable[12].target, " you are ");
+  EXPECT_EQ(state.pronounTable[0].target, " yourself ");
+  for (const PronounEntry& entry : state.pronounTable) {
+    EXPECT_EQ(entry.source.at(1), ' ');
+    EXPECT_EQ(entry.target.at(1), ' ');
+    EXPECT_EQ(entry.target.at(entry.target.length()), ' ') << entry.target;
+  }
+}
+
+TEST_F(PronounSwapTest, FirstSwapOfARunReseedsAndFillsTheTableItself) {
+  buildPronounTable(1, state);  // the turn loop's choice
+  random.willDraw({1});         // the swap draws style 2
+  ShortText echo(" I AM SAD ");
+  swapPronouns(echo, state, random);
+  EXPECT_EQ(echo, " YOU'RE SAD ");
+  EXPECT_EQ(random.draws(), (std::vector<std::string>{"reseed", "random(2)"}));
+  EXPECT_TRUE(state.pronounTableBuilt);
+  EXPECT_EQ(state.contractionStyle, 2);
+
+  // Later swaps take the table as the turn loop fills it, with no draws.
+  random.forgetDraws();
+  buildPronounTable(1, state);
+  ShortText again(" I AM SAD ");
+  swapPronouns(again, state, random);
+  EXPECT_EQ(again, " YOU ARE SAD ");
+  EXPECT_TRUE(random.draws().empty());
+}
+
+TEST_F(PronounSwapTest, LongTextsAreCutAtTheirCapacity) {
+  std::string many;
+  while (many.size() + 4 <= 254) many += " WAS";
+  many += " ";
+  ShortText echo(many);
+  buildPronounTable(1, state);
+  state.pronounTableBuilt = true;
+  swapPronouns(echo, state, random);
+  EXPECT_EQ(echo.length(), 255);
+  EXPECT_EQ(echo.view().substr(0, 11), " WERE WERE ");
+
+  ShortText small(8, " YOU'D ");
+  swapPronouns(small, state, random);
+  EXPECT_EQ(small, " I WOULD");
+
+  ShortText odd(std::string(255, '\xe9'));
+  swapPronouns(odd, state, random);
+  EXPECT_EQ(odd, std::string(255, '\xe9'));
+}
+
+}  // namespace
+}  // namespace zorva
