@@ -21,11 +21,14 @@ constexpr int kLastWindowRow = 23;
 constexpr std::string_view kYear = "2000";
 constexpr int kHeapColumn = 34;
 constexpr int kDiskColumn = 60;
-constexpr std::int64_t kBytesPerMegabyte = 1048576;
-// Row 2 has room for six digits in each figure: the heap's ". " must end
-// before the disk figure at column 60, and the disk's "." must stay in
-// column 80. A larger figure shows as the largest that fits.
-constexpr std::int64_t kLargestShown = 999999;
+constexpr std::int64_t kKilobyte = 1024;
+constexpr std::int64_t kMegabyte = 1024 * kKilobyte;
+constexpr std::int64_t kGigabyte = 1024 * kMegabyte;
+// Row 2 has room for six characters in each figure: the heap's ". " must end
+// before the disk figure at column 60, and the disk's "." must stay in column
+// 80 of row 2.
+constexpr std::int64_t kSixDigits = 999999;
+constexpr std::int64_t kFiveDigits = 99999;
 
 class HeaderWriter {
  public:
@@ -50,7 +53,34 @@ std::string_view datePadding(int day, int month) {
   return std::string_view("  ").substr(0, shortOnes);
 }
 
-std::int64_t shownFigure(std::int64_t figure) { return std::clamp<std::int64_t>(figure, 0, kLargestShown); }
+// The free heap as a byte count while it has six digits; beyond that in
+// whole K, M or G (of 1024) with the letter after it, so that it still fits.
+std::string heapFigure(std::int64_t bytes) {
+  if (bytes < 0) return "0";
+  if (bytes <= kSixDigits) return std::to_string(bytes);
+  struct Unit {
+    std::int64_t size;
+    char letter;
+  };
+  constexpr Unit kUnits[] = {{kKilobyte, 'K'}, {kMegabyte, 'M'}, {kGigabyte, 'G'}};
+  for (const Unit& unit : kUnits)
+    if (bytes / unit.size <= kFiveDigits || unit.letter == 'G')
+      return std::to_string(std::min(bytes / unit.size, kFiveDigits)) + unit.letter;
+  return "0";
+}
+
+// The free disk space in whole megabytes, worked out in 64 bits; a drive
+// with more than six digits of them is shown in whole gigabytes under a "GB"
+// label instead. Unknown (-1) shows as 0.
+struct DiskFigure {
+  std::string_view unit;
+  std::int64_t amount;
+};
+DiskFigure diskFigure(std::int64_t bytes) {
+  if (bytes < 0) return {"MB", 0};
+  if (bytes / kMegabyte <= kSixDigits) return {"MB", bytes / kMegabyte};
+  return {"GB", std::min(bytes / kGigabyte, kSixDigits)};
+}
 
 }  // namespace
 
@@ -74,19 +104,16 @@ void drawStatusHeader(SessionState& state, Outside& outside) {
   console.moveCursor(1, 2);
   header.label("Patient: ").value(state.patientNameShown.view()).label(".");
 
-  // The free space inside the program's heap, as SystemInfo reports it: on
-  // Linux the bytes the allocator holds free (not the machine's free memory,
-  // which would not fit the field).
+  // The memory still available to the program, as SystemInfo measures it
+  // (on Linux what the allocator holds free plus what the system can still
+  // give): a byte count while it fits, else scaled with its unit letter.
   console.moveCursor(kHeapColumn, 2);
-  header.label("Free Heap Memory: ").value(shownFigure(outside.system.freeHeap())).label(". ");
+  header.label("Free Heap Memory: ").value(heapFigure(outside.system.freeHeap())).label(". ");
 
-  // The free disk space in 64 bits and whole megabytes; 0 when unknown (-1).
-  const std::int64_t freeDisk = outside.system.freeDiskBytes();
+  const DiskFigure disk = diskFigure(outside.system.freeDiskBytes());
   const std::string drive = state.currentDirectory.substr(0, 1);
   console.moveCursor(kDiskColumn, 2);
-  header.label("MB Free in " + drive + ": ")
-      .value(shownFigure(freeDisk < 0 ? 0 : freeDisk / kBytesPerMegabyte))
-      .label(".");
+  header.label(std::string(disk.unit) + " Free in " + drive + ": ").value(disk.amount).label(".");
 
   console.setWindow(1, state.windowTop, kScreenColumns, kLastWindowRow);
   console.moveCursor(1, row);

@@ -78,29 +78,33 @@ TEST_F(StatusHeaderTest, LabelsWhiteValuesCyan) {
   EXPECT_EQ(colorAt(13, 2), 15);
 }
 
-TEST_F(StatusHeaderTest, SecondRowFiguresAtTheirColumns) {
+TEST_F(StatusHeaderTest, SecondRowFiguresFitTheirColumns) {
   struct Case {
     std::int64_t heap;
     std::int64_t disk;
     std::string heapShown;
-    std::string diskShown;
+    std::string diskShown;  // from column 60
   };
   const Case cases[] = {
-      {400000, 1572864, "400000", "1"},             // 1.5 MB shows as 1
-      {123, 1048575, "123", "0"},                   // below a megabyte
-      {400000, -1, "400000", "0"},                  // free space unknown
-      {400000, 3221225472LL, "400000", "3072"},     // above 2 GB: no 32-bit overflow
-      {-7, 5LL << 40, "0", "999999"},               // too large to fit: the largest that fits
-      {50000000, 2LL << 30, "999999", "2048"},
+      {400000, 1572864, "400000", "MB Free in /: 1."},            // 1.5 MB shows as 1
+      {123, 1048575, "123", "MB Free in /: 0."},                  // below a megabyte
+      {999999, -1, "999999", "MB Free in /: 0."},                 // free space unknown
+      {1000000, 3221225472LL, "976K", "MB Free in /: 3072."},     // above 2 GB: no 32-bit overflow
+      {8LL << 30, 999999LL << 20, "8192M", "MB Free in /: 999999."},
+      {-7, 1000000LL << 20, "0", "GB Free in /: 976."},           // too many megabytes for the field
+      {(99999LL << 10) + 1023, 5LL << 40, "99999K", "GB Free in /: 5120."},
+      {100000LL << 10, 1LL << 60, "97M", "GB Free in /: 999999."},
+      {1LL << 50, 1LL << 60, "99999G", "GB Free in /: 999999."},
   };
   for (const Case& c : cases) {
     system.freeHeapBytes = c.heap;
     system.freeDisk = c.disk;
     drawOn(2001, 3, 5);
-    const std::string expected = "Patient: Dan." + std::string(20, ' ') + "Free Heap Memory: " + c.heapShown + ". ";
-    std::string row2 = screen.rowText(2);
-    EXPECT_EQ(row2.substr(0, expected.size()), expected) << c.heap;
-    EXPECT_EQ(row2.substr(59), "MB Free in /: " + c.diskShown + ".") << c.disk;
+    const std::string row2 = screen.rowText(2);
+    const std::string heap = "Patient: Dan." + std::string(20, ' ') + "Free Heap Memory: " + c.heapShown + ". ";
+    EXPECT_EQ(row2.substr(0, heap.size()), heap) << c.heap;
+    EXPECT_LE(heap.size(), 59u) << "ends before column 60";
+    EXPECT_EQ(row2.substr(59), c.diskShown) << c.disk;
     EXPECT_EQ(screen.rowText(3), std::string(80, '\xC4')) << "row 3 untouched";
   }
 }
