@@ -32,7 +32,7 @@ test-asan: deps
 bench:
 	cmake --preset ci >/dev/null
 	cmake --build --preset ci -j $(JOBS) --target zorva_bench
-	./build/ci/bench/zorva_bench
+	./build/ci/zorva_bench
 
 clean:
 	rm -rf build

@@ -69,7 +69,7 @@ void drawAddressLine(Console& console) {
   console.setTextColor(10);
   console.writeText("  E-MAIL: ");
   console.setTextColor(14);
-  console.writeText(ZORVA_SUPPORT_EMAIL);
+  console.writeText(ZORVA_AUTHOR_EMAIL);
   console.newLine();
 }
 
