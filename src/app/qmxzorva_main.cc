@@ -12,6 +12,7 @@
 #include "platform/sound_card_speaker.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_console.h"
+#include "session/program.h"
 #include "session/session_state.h"
 #include "session/start_up.h"
 
@@ -38,8 +39,6 @@ int main(int argc, char** argv) {
   LinuxSystemInfo system;
   Outside outside{console, clock, random, system};
   KnowledgeBase kb;
-  // The splash and the patient session are wired in here as they come.
-  const StartUpNext next;
 
   // Whatever ends the program, the log keeps what it holds and the terminal
   // is given back before anything is printed.
@@ -48,7 +47,7 @@ int main(int argc, char** argv) {
     console.close();
   };
   try {
-    const int code = runStartUp(args, kb, state, outside, next);
+    const int code = runProgram(args, kb, state, outside);
     finish();
     return code;
   } catch (const RuntimeError& error) {
