@@ -1,4 +1,5 @@
 // The program: wiring only.
+#include <exception>
 #include <iostream>
 #include <new>
 #include <string>
@@ -62,5 +63,10 @@ int main(int argc, char** argv) {
   } catch (const SignalStop& stop) {
     finish();
     return 128 + stop.signal;
+  } catch (const std::exception& error) {
+    // A fault of the program itself: at least the terminal is given back.
+    finish();
+    std::cerr << "QMX-Zorva stopped: " << error.what() << '\n';
+    return 1;
   }
 }
