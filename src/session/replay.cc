@@ -57,7 +57,8 @@ int replay(const ReplayOptions& options, std::istream& input, std::ostream& out,
   }
 
   std::vector<std::string> args;
-  if (!options.dataDirectory.empty()) args.push_back(fs::absolute(options.dataDirectory).string());
+  // The logs go to a folder of their own, so the data folder is named in full.
+  args.push_back(fs::absolute(options.dataDirectory.empty() ? "." : options.dataDirectory).string());
   args.push_back("-n");  // nothing to hear
 
   TemporaryFolder folder;

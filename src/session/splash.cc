@@ -6,6 +6,7 @@
 #include "common/outside.h"
 #include "common/random.h"
 #include "common/system_info.h"
+#include "common/version.h"
 #include "console/console.h"
 #include "session/session_state.h"
 #include "session/splash_banners.h"
@@ -110,7 +111,9 @@ bool showSplash(SessionState& state, Outside& outside) {
   drawFrame(console);
   drawAddressLine(console);
 
-  writeAt(console, 1, 1, 15, "Loading QMX-ZORVA version 3.86 by ");
+  writeAt(console, 1, 1, 15, "Loading QMX-ZORVA version ");
+  console.writeText(kVersionText);
+  console.writeText(" by ");
   console.writeText(state.authorName.view());
   console.writeText(". ");
   console.setTextColor(31);
