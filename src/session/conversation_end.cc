@@ -51,6 +51,8 @@ void conversationWindow(const SessionState& state, Console& console, int row) {
   console.moveCursor(1, row);
 }
 
+// Column 80 stays as it is: a character there would move the cursor below
+// the last row and scroll the rule away. No prompt reaches it.
 void blankPromptRow(Console& console) {
   console.moveCursor(1, 2);
   console.writeText(std::string(kScreenColumns - 1, ' '));
@@ -139,12 +141,12 @@ Outcome quitConversation(SessionState& state, Outside& outside) {
   if (decision == Decision::NewPatient) {
     endConversationLog(state, outside);
     runPromptHighlight(kRestartPrompt, outside);
-    console.nextKey();
+    consumeKey(console);
     blankPromptRow(console);
     return newPatient(outside);
   }
   runPromptHighlight(kTerminatePrompt, outside);
-  console.nextKey();
+  consumeKey(console);
   return closeProgram(state, outside);
 }
 

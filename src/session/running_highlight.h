@@ -4,6 +4,7 @@
 
 namespace zorva {
 
+class Console;
 struct Outside;
 
 // A prompt written on row 25 from its first column.
@@ -19,5 +20,10 @@ struct BottomPrompt {
 // prompt's light starts on its first character and lights every one.
 void runMenuHighlight(std::string_view menuText, Outside& outside);
 void runPromptHighlight(const BottomPrompt& prompt, Outside& outside);
+
+// Waits for the key that answers a prompt and takes it whole: for a key with
+// no character the scan code after its zero goes too, so that nothing of it
+// reaches the next prompt.
+void consumeKey(Console& console);
 
 }  // namespace zorva

@@ -8,9 +8,9 @@
 #include "common/system_info.h"
 #include "common/version.h"
 #include "console/console.h"
+#include "session/running_highlight.h"
 #include "session/session_state.h"
 #include "session/splash_banners.h"
-
 
 namespace zorva {
 
@@ -103,7 +103,7 @@ bool showSplash(SessionState& state, Outside& outside) {
     console.newLine();
     console.writeText("Press any key to continue...");
     console.newLine();
-    console.nextKey();
+    consumeKey(console);  // the whole key: none of it answers the ready prompt
     console.clearWindow();
   }
   state.authorName = "Arlon Venn";
@@ -126,7 +126,8 @@ bool showSplash(SessionState& state, Outside& outside) {
     busyWait();
   }
 
-  writeAt(console, 46, 1, 7, std::string(31, ' '));
+  console.moveCursor(46, 1);  // in the colour the loading left
+  console.writeText(std::string(31, ' '));
   writeAt(console, 1, 1, 15, "Running");
   console.moveCursor(1, 2);
   console.writeText(std::string(80, ' '));
