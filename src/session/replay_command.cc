@@ -55,6 +55,10 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
     } else if (!haveDirectory && arg.rfind("--", 0) != 0) {
       options.dataDirectory = arg;
       haveDirectory = true;
+    } else if (arg == "--name" && hasValue) {
+      errors << "qmxzorva-kb replay: the name " << args[i + 1]
+             << " would be turned down: 3 to 12 letters, with vowels and consonants\n";
+      return 2;
     } else {
       errors << "qmxzorva-kb replay: cannot read the argument " << arg << "\n" << kUsage << "\n";
       return 2;
