@@ -8,6 +8,7 @@
 #include "common/random.h"
 #include "console/analyzing_pause.h"
 #include "console/console.h"
+#include "console/key_wait.h"
 #include "console/say.h"
 #include "records/history_index.h"
 #include "records/log_lines.h"
@@ -141,12 +142,12 @@ Outcome quitConversation(SessionState& state, Outside& outside) {
   if (decision == Decision::NewPatient) {
     endConversationLog(state, outside);
     runPromptHighlight(kRestartPrompt, outside);
-    consumeKey(console);
+    takeKey(console);
     blankPromptRow(console);
     return newPatient(outside);
   }
   runPromptHighlight(kTerminatePrompt, outside);
-  consumeKey(console);
+  takeKey(console);
   return closeProgram(state, outside);
 }
 
@@ -158,7 +159,7 @@ Outcome endForManners(SessionState& state, Outside& outside) {
   logMannersEnding(state);
   bottomWindow(console);
   runPromptHighlight(kMannersPrompt, outside);
-  const int key = console.nextKey();
+  const int key = takeKey(console);
   if (key == 'n' || key == 'N') {
     endConversationLog(state, outside);
     return newPatient(outside);

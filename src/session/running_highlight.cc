@@ -46,8 +46,4 @@ void runPromptHighlight(const BottomPrompt& prompt, Outside& outside) {
   } while (!console.keyWaiting());
 }
 
-void consumeKey(Console& console) {
-  if (console.nextKey() == 0) console.nextKey();
-}
-
 }  // namespace zorva

@@ -21,9 +21,4 @@ struct BottomPrompt {
 void runMenuHighlight(std::string_view menuText, Outside& outside);
 void runPromptHighlight(const BottomPrompt& prompt, Outside& outside);
 
-// Waits for the key that answers a prompt and takes it whole: for a key with
-// no character the scan code after its zero goes too, so that nothing of it
-// reaches the next prompt.
-void consumeKey(Console& console);
-
 }  // namespace zorva

@@ -8,7 +8,7 @@
 #include "common/system_info.h"
 #include "common/version.h"
 #include "console/console.h"
-#include "session/running_highlight.h"
+#include "console/key_wait.h"
 #include "session/session_state.h"
 #include "session/splash_banners.h"
 
@@ -103,7 +103,7 @@ bool showSplash(SessionState& state, Outside& outside) {
     console.newLine();
     console.writeText("Press any key to continue...");
     console.newLine();
-    consumeKey(console);  // the whole key: none of it answers the ready prompt
+    takeKey(console);  // the whole key: none of it answers the ready prompt
     console.clearWindow();
   }
   state.authorName = "Arlon Venn";
