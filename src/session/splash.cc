@@ -63,14 +63,24 @@ void drawFrame(Console& console) {
   writeAt(console, 72, 21, 11, "\xD9");
 }
 
+// The address line stays inside the frame, columns 8 to 71, whatever the
+// settings hold: a longer address is cut there.
 void drawAddressLine(Console& console) {
-  writeAt(console, 8, 20, 10, "URL: ");
-  console.setTextColor(14);
-  console.writeText(ZORVA_WEB_ADDRESS);
-  console.setTextColor(10);
-  console.writeText("  E-MAIL: ");
-  console.setTextColor(14);
-  console.writeText(ZORVA_AUTHOR_EMAIL);
+  constexpr int kFirstColumn = 8;
+  constexpr int kLastColumn = 71;
+  struct Piece {
+    std::string_view text;
+    int color;
+  };
+  const Piece pieces[] = {{"URL: ", 10}, {ZORVA_WEB_ADDRESS, 14}, {"  E-MAIL: ", 10}, {ZORVA_AUTHOR_EMAIL, 14}};
+  console.moveCursor(kFirstColumn, 20);
+  std::size_t room = kLastColumn - kFirstColumn + 1;
+  for (const Piece& piece : pieces) {
+    const std::string_view shown = piece.text.substr(0, room);
+    console.setTextColor(piece.color);
+    console.writeText(shown);
+    room -= shown.size();
+  }
   console.newLine();
 }
 
