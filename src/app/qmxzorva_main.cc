@@ -1,2 +1,72 @@
 // The program: wiring only.
-int main() { return 0; }
+#include <exception>
+#include <iostream>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "common/outside.h"
+#include "common/random.h"
+#include "common/runtime_error.h"
+#include "knowledge/knowledge_base.h"
+#include "platform/linux_system_info.h"
+#include "platform/sound_card_speaker.h"
+#include "platform/system_clock.h"
+#include "platform/terminal_console.h"
+#include "session/program.h"
+#include "session/session_state.h"
+#include "session/start_up.h"
+
+int main(int argc, char** argv) {
+  using namespace zorva;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  SessionState state;
+
+  // The usage screen is printed as plain lines, terminal or not.
+  if (const auto usage = usageScreenFor(args, state)) {
+    for (const std::string& line : *usage) std::cout << line << '\n';
+    return 0;
+  }
+
+  SoundCardSpeaker speaker;
+  TerminalConsole::Opening opening = TerminalConsole::open(speaker);
+  if (!opening.console) {
+    std::cerr << opening.refusal << '\n';
+    return 1;
+  }
+  TerminalConsole& console = *opening.console;
+  SystemClock clock;
+  ClockSeededRandom random(clock);
+  LinuxSystemInfo system;
+  Outside outside{console, clock, random, system};
+  KnowledgeBase kb;
+
+  // Whatever ends the program, the log keeps what it holds and the terminal
+  // is given back before anything is printed.
+  auto finish = [&] {
+    state.logFile.close();
+    console.close();
+  };
+  try {
+    const int code = runProgram(args, kb, state, outside);
+    finish();
+    return code;
+  } catch (const RuntimeError& error) {
+    finish();
+    std::cout << error.line() << '\n';
+    return error.code();
+  } catch (const std::bad_alloc&) {
+    finish();
+    const RuntimeError error(kMemoryExhausted, "main");
+    std::cout << error.line() << '\n';
+    return error.code();
+  } catch (const SignalStop& stop) {
+    finish();
+    return 128 + stop.signal;
+  } catch (const std::exception& error) {
+    // A fault of the program itself: at least the terminal is given back.
+    finish();
+    std::cerr << "QMX-Zorva stopped: " << error.what() << '\n';
+    return 1;
+  }
+}

@@ -114,7 +114,7 @@ void returnToTopic(const KnowledgeBase& kb, SessionState& state, Outside& outsid
   }
 
   const int n = random.random(static_cast<int>(kTopicRemarks.size())) + 1;
-  state.speechSource = "topic return";
+  state.speechSource = "topic";
   say(topicRemark(n, topic, state.patientName), state, outside);
   outside.console.setTextColor(7);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "common/version.h"
 #include "session/session_state.h"
 
 namespace zorva {
@@ -72,7 +73,7 @@ void logDecision(SessionState& state, Decision decision) {
 void logMannersEnding(SessionState& state) { state.logFile.writeLine("Zorva ended the conversation."); }
 
 std::string logTitleLine(int logNumber) {
-  return "QMX-Zorva V" + std::string(kLogVersionText) + " log file #" + std::to_string(logNumber) + ".";
+  return "QMX-Zorva V" + std::string(kVersionText) + " log file #" + std::to_string(logNumber) + ".";
 }
 
 std::string logStartTimeLine(const DateTime& date, const DateTime& time) {

@@ -9,8 +9,6 @@ namespace zorva {
 
 struct SessionState;
 
-// The version text every log title names.
-inline constexpr std::string_view kLogVersionText = "3.86";
 
 // The lines of a conversation log. Each write goes to state.logFile (nothing
 // when no log is open) and throws RuntimeError when it fails.

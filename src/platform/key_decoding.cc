@@ -1,0 +1,123 @@
+#include "platform/key_decoding.h"
+
+#include <curses.h>
+
+#include <string>
+
+namespace zorva {
+
+static_assert(curses_key::kDown == KEY_DOWN && curses_key::kUp == KEY_UP);
+static_assert(curses_key::kLeft == KEY_LEFT && curses_key::kRight == KEY_RIGHT);
+static_assert(curses_key::kHome == KEY_HOME && curses_key::kBackspace == KEY_BACKSPACE);
+static_assert(curses_key::kF0 == KEY_F0 && curses_key::kDeleteChar == KEY_DC);
+static_assert(curses_key::kInsertChar == KEY_IC && curses_key::kPageDown == KEY_NPAGE);
+static_assert(curses_key::kPageUp == KEY_PPAGE && curses_key::kEnter == KEY_ENTER);
+static_assert(curses_key::kKeypadUpperLeft == KEY_A1 && curses_key::kKeypadUpperRight == KEY_A3);
+static_assert(curses_key::kKeypadLowerLeft == KEY_C1 && curses_key::kKeypadLowerRight == KEY_C3);
+static_assert(curses_key::kBegin == KEY_BEG && curses_key::kEnd == KEY_END);
+static_assert(curses_key::kFind == KEY_FIND && curses_key::kSelect == KEY_SELECT);
+static_assert(curses_key::kResize == KEY_RESIZE);
+
+namespace {
+
+// PC scan codes.
+constexpr int kScanUp = 72, kScanDown = 80, kScanLeft = 75, kScanRight = 77;
+constexpr int kScanHome = 71, kScanEnd = 79, kScanPageUp = 73, kScanPageDown = 81;
+constexpr int kScanInsert = 82, kScanDelete = 83, kScanF1 = 59;
+
+struct KeyCodeScan {
+  int keyCode;
+  int scanCode;
+};
+
+constexpr KeyCodeScan kKeyCodeScans[] = {
+    {KEY_UP, kScanUp},          {KEY_DOWN, kScanDown},        {KEY_LEFT, kScanLeft},
+    {KEY_RIGHT, kScanRight},    {KEY_HOME, kScanHome},        {KEY_A1, kScanHome},
+    {KEY_FIND, kScanHome},      {KEY_BEG, kScanHome},         {KEY_END, kScanEnd},
+    {KEY_C1, kScanEnd},         {KEY_SELECT, kScanEnd},       {KEY_PPAGE, kScanPageUp},
+    {KEY_A3, kScanPageUp},      {KEY_NPAGE, kScanPageDown},   {KEY_C3, kScanPageDown},
+    {KEY_IC, kScanInsert},      {KEY_DC, kScanDelete},
+};
+
+// The last letter of CSI and SS3 cursor sequences: ESC [ A, ESC O A.
+struct FinalScan {
+  char final;
+  int scanCode;
+};
+
+constexpr FinalScan kFinalScans[] = {
+    {'A', kScanUp},   {'B', kScanDown},      {'C', kScanRight},      {'D', kScanLeft},
+    {'H', kScanHome}, {'F', kScanEnd},       {'P', kScanF1},         {'Q', kScanF1 + 1},
+    {'R', kScanF1 + 2}, {'S', kScanF1 + 3},
+};
+
+// The number of ESC [ n ~ sequences.
+struct TildeScan {
+  int number;
+  int scanCode;
+};
+
+constexpr TildeScan kTildeScans[] = {
+    {1, kScanHome},       {7, kScanHome},       {4, kScanEnd},        {8, kScanEnd},
+    {2, kScanInsert},     {3, kScanDelete},     {5, kScanPageUp},     {6, kScanPageDown},
+    {11, kScanF1},        {12, kScanF1 + 1},    {13, kScanF1 + 2},    {14, kScanF1 + 3},
+    {15, kScanF1 + 4},    {17, kScanF1 + 5},    {18, kScanF1 + 6},    {19, kScanF1 + 7},
+    {20, kScanF1 + 8},    {21, kScanF1 + 9},
+};
+
+std::vector<int> scan(int scanCode) { return {0, scanCode}; }
+
+std::vector<int> byFinal(char final) {
+  for (const FinalScan& f : kFinalScans) {
+    if (f.final == final) return scan(f.scanCode);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<int> dosKeysForCharacter(char32_t character) {
+  if (character == '\r' || character == '\n') return {13};
+  if (character == 127 || character == 8) return {8};
+  if (character == 0 || character > 126) return {};
+  return {static_cast<int>(character)};
+}
+
+std::vector<int> dosKeysForKeyCode(int keyCode) {
+  if (keyCode == KEY_BACKSPACE) return {8};
+  if (keyCode == KEY_ENTER) return {13};
+  if (keyCode >= KEY_F(1) && keyCode <= KEY_F(10)) return scan(kScanF1 + keyCode - KEY_F(1));
+  for (const KeyCodeScan& k : kKeyCodeScans) {
+    if (k.keyCode == keyCode) return scan(k.scanCode);
+  }
+  return {};
+}
+
+std::vector<int> dosKeysForEscapeSequence(std::string_view afterEscape) {
+  if (afterEscape.size() == 2 && afterEscape[0] == 'O') return byFinal(afterEscape[1]);
+  // The Linux console's F1 to F5: ESC [ [ A to ESC [ [ E.
+  if (afterEscape.size() == 3 && afterEscape.substr(0, 2) == "[[") {
+    const char letter = afterEscape[2];
+    if (letter >= 'A' && letter <= 'E') return scan(kScanF1 + letter - 'A');
+    return {};
+  }
+  if (afterEscape.size() < 2 || afterEscape[0] != '[') return {};
+  const char final = afterEscape.back();
+  // Parameters: digits and semicolons; the first number names the key, a
+  // second one only adds Shift, Ctrl or Alt, which the program ignores.
+  const std::string_view parameters = afterEscape.substr(1, afterEscape.size() - 2);
+  if (parameters.find_first_not_of("0123456789;") != std::string_view::npos) return {};
+  const std::string_view first = parameters.substr(0, parameters.find(';'));
+  if (final != '~') {
+    if (!first.empty() && first != "1") return {};
+    return byFinal(final);
+  }
+  if (first.empty() || first.size() > 2) return {};
+  const int number = std::stoi(std::string(first));
+  for (const TildeScan& t : kTildeScans) {
+    if (t.number == number) return scan(t.scanCode);
+  }
+  return {};
+}
+
+}  // namespace zorva

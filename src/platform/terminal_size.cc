@@ -1,0 +1,35 @@
+#include "platform/terminal_size.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace zorva {
+
+TerminalSize currentTerminalSize() {
+  winsize w{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &w) != 0) return {};
+  return {w.ws_col, w.ws_row};
+}
+
+TerminalSize askTerminalToGrow(TerminalSize size) {
+  std::fprintf(stdout, "\033[8;%d;%dt", std::max(size.rows, kScreenRows),
+               std::max(size.columns, kScreenColumns));
+  std::fflush(stdout);
+  for (int i = 0; i < 25 && !size.fits(); ++i) {  // half a second at most
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    size = currentTerminalSize();
+  }
+  return size;
+}
+
+std::string tooSmallRefusal(TerminalSize size) {
+  return "QMX-Zorva needs an 80x25 terminal (this one is " + std::to_string(size.columns) + "x" +
+         std::to_string(size.rows) + "): enlarge it and start again.";
+}
+
+}  // namespace zorva

@@ -1,0 +1,115 @@
+#include "remarks/remark_phrases.h"
+
+#include <iterator>
+
+namespace zorva {
+
+namespace {
+
+// The remarks that open a conversation. Spelling as Zorva has it.
+// clang-format off
+// Name prompts (34 entries), shown without the "~" and never logged.
+constexpr RemarkEntry kNamePrompts[] = {
+    /*  1 */ {"~ PLEASE ENTER YOUR FIRST NAME:"},
+    /*  2 */ {"~ WHAT IS YOUR FIRST NAME:"},  // same text as 8
+    /*  3 */ {"~ KINDLY ENTER YOUR FIRST NAME PLEASE:"},
+    /*  4 */ {"~ PLEASE TYPE IN YOUR FIRST NAME:"},
+    /*  5 */ {"~ WRITE ME YOUR FIRST NAME:"},
+    /*  6 */ {"~ YOUR FIRST NAME:"},
+    /*  7 */ {"~ ENTER YOUR FIRST NAME:"},
+    /*  8 */ {"~ WHAT IS YOUR FIRST NAME:"},  // same text as 2
+    /*  9 */ {"~ TELL ME YOUR FIRST NAME:"},
+    /* 10 */ {"~ PLEASE ENTER YOUR NAME:"},
+    /* 11 */ {"~ WRITE YOUR FIRST NAME PLEASE:"},
+    /* 12 */ {"~ PLEASE GIVE ME YOUR FIRST NAME:"},
+    /* 13 */ {"~ WHAT NAME SHOULD I CALL YOU:"},
+    /* 14 */ {"~ PLEASE TYPE ME YOUR FIRST NAME:"},
+    /* 15 */ {"~ WRITE YOUR NAME HERE:"},
+    /* 16 */ {"~ PROVIDE ME WITH YOUR NAME PLEASE:"},
+    /* 17 */ {"~ I NEED TO KNOW YOUR NAME:"},
+    /* 18 */ {"~ NAME:"},
+    /* 19 */ {"~ PLEASE TELL ME YOUR FIRST NAME:"},
+    /* 20 */ {"~ MAY I PLEASE KNOW YOUR NAME:"},
+    /* 21 */ {"~ CAN YOU ENTER YOUR NAME PLEASE:"},
+    /* 22 */ {"~ MAY YOU PLEASE TYPE ME YOUR NAME:"},
+    /* 23 */ {"~ YOU MAY ENTER YOUR NAME:"},
+    /* 24 */ {"~ YOUR NAME, PLEASE:"},
+    /* 25 */ {"~ INPUT YOUR NAME:"},
+    /* 26 */ {"~ HOW SHALL I CALL YOU:"},
+    /* 27 */ {"~ PLEASE ENTER THE PATIENT'S NAME:"},
+    /* 28 */ {"~ INPUT YOUR FIRST NAME:"},
+    /* 29 */ {"~ TYPE YOUR FIRST NAME AND PRESS ENTER:"},
+    /* 30 */ {"~ PATIENT'S FIRST NAME:"},
+    /* 31 */ {"~ TYPE THE NAME YOU WANT ME TO CALL YOU:"},
+    /* 32 */ {"~ ENTER THE NAME YOU'D LIKE TO BE REFERED AS:"},
+    /* 33 */ {"~ TELL ME YOUR NAME, AND WE'LL BE ABLE TO BEGIN THE CONVERSATION:"},
+    /* 34 */ {"~ BEFORE WE BEGIN PLEASE TELL ME YOUR NAME:"},
+};
+static_assert(std::size(kNamePrompts) == 34);
+
+// Greetings (54 entries).
+constexpr RemarkEntry kGreetings[] = {
+    /*  1 */ {" HELLO ", kName, ", I AM YOUR COMPUTERIZED PSYCHOLOGIST. PLEASE TELL ME YOUR PROBLEMS."},
+    /*  2 */ {" NICE ", kWord, ". I'M YOUR PSYCHOLOGIST. LET'S TALK ABOUT YOU."},
+    /*  3 */ {" HI THERE ", kName, ", I'M YOUR PERSONAL PSYCHOLOGIST. TELL ME WHAT'S ON YOUR MIND."},
+    /*  4 */ {" HELLO ", kName, ", I AM YOUR PSYCHOLOGIST. WRITE ME YOUR PROBLEMS, I'LL TRY TO HELP."},
+    /*  5 */ {" HAPPY ", kWord, ", ", kName, ". I AM YOUR PERSONAL CONSULTANT, WRITE ME WHAT'S ON YOUR MIND."},
+    /*  6 */ {" WELCOME ", kName, "! I AM YOUR COMPUTERIZED CONSULTANT, TELL ME YOUR PROBLEMS."},
+    /*  7 */ {" ", kName, ", I AM YOUR PSYCHOLOGIST. AS A PATIENT, TELL ME YOUR PROBLEMS PLEASE."},
+    /*  8 */ {" HELLO ", kName, ". I'M ZORVA, YOUR PERSONAL PSYCHOLOGIST. PLEASE TELL ME YOUR PROBLEMS."},
+    /*  9 */ {" NICE ", kWord, ", ", kName, ". I'M YOUR COMPUTERIZED CONSULTANT. TELL ME YOUR PROBLEMS."},
+    /* 10 */ {" HELLO ", kName, "! I'M YOUR COMPUTERIZED PSYCHOLOGIST, TELL ME WHAT'S BUGGING YOU."},
+    /* 11 */ {" HELLO THERE ", kName, ", I'M YOUR PSYCHOLOGIST, TELL ME WHAT'S BOTHERING YOU PLEASE."},
+    /* 12 */ {" ", kName, ", I AM YOUR PERSONAL PSYCHOLOGIST. TELL ME HOW YOU'RE DOING PLEASE."},
+    /* 13 */ {" HELLO PATIENT ", kName, ". I WILL BE YOUR COMPUTERIZED PSYCHOLOGIST. TELL ME YOUR PROBLEMS."},
+    /* 14 */ {" HI ", kName, ", HOW'RE YOU DOING? I WILL SERVE AS YOUR COMPUTERIZED CONSULTANT."},
+    /* 15 */ {" HAPPY ", kWord, ", ", kName, ". PLEASE TELL ME YOUR PROBLEMS AS I AM YOUR PSYCHOLOGIST."},
+    /* 16 */ {" NICE TO MEET YOU ", kName, ", I WILL BE YOUR CONSULTANT, TELL ME YOUR PROBLEMS PLEASE."},
+    /* 17 */ {" HI ", kName, ". I AM YOUR PSYCHOLOGIST AND I AM HERE TO HELP YOU. TELL ME YOUR PROBLEMS."},
+    /* 18 */ {" HOW ARE YOU DOING ", kName, "? I'M YOUR PERSONAL PSYCHOLOGIST, FEEL FREE TO SPEAK ABOUT ANYTHING."},
+    /* 19 */ {" HI ", kName, ", I'M YOUR COMPUTERIZED PSYCHOLOGIST PROGRAM. WHAT ARE YOUR PROBLEMS?"},
+    /* 20 */ {" HEY ", kName, ", I AM YOUR COMPUTERIZED CONSULTANT, WHAT IS YOUR PROBLEM?"},
+    /* 21 */ {" HI THERE ", kName, ", I'M ZORVA. I'M HERE TO SOLVE YOUR PROBLEMS. WHAT ARE THEY?"},
+    /* 22 */ {" PLEASANT ", kWord, ", ", kName, "! I'M YOUR COMPUTER PSYCHOLOGIST, TYPE IN YOUR PROBLEMS PLEASE."},
+    /* 23 */ {" NICE ", kWord, ", ", kName, "! I'M YOUR PSYCHOLOGIST. TELL ME YOUR PROBLEMS."},
+    /* 24 */ {" BEAUTIFUL ", kWord, "! I'M ZORVA, YOUR CONSULTANT. TYPE ME YOUR PROBLEMS."},
+    /* 25 */ {" HI THERE, AND NICE ", kWord, ". I AM A PSYCHOLOGIST, TYPE ME YOUR PROBLEMS."},
+    /* 26 */ {" WHAT A BEAUTIFUL ", kWord, "! I'M A CONSULTANT, TYPE IN YOUR THOUGHTS!"},
+    /* 27 */ {" NICE TO MEET YOU ", kName, ", AND A PLEASANT ", kWord, ". PLEASE TELL ME YOUR PROBLEMS."},
+    /* 28 */ {" HELLO AND NICE ", kWord, ". ", kName, ", I'M YOUR CONSULTANT, TYPE ME YOUR TROUBLES."},
+    /* 29 */ {" OH, WHAT A GOOD ", kWord, "! I'M A PSYCHOLOGIST, WRITE ME YOUR PROBLEMS."},
+    /* 30 */ {" HAPPY ", kWord, ", ", kName, "! I'M YOUR PSYCHOLOGIST, SPEAK OF YOUR PROBLEMS."},
+    /* 31 */ {" LOVELY ", kWord, ", ", kName, "! I AM YOUR CONSULTANT. LET'S TALK ABOUT YOUR LIFE."},
+    /* 32 */ {" WONDERFUL ", kWord, ", ", kName, "! TELL ME OF YOURSELF, I'M YOUR CONSULTANT."},
+    /* 33 */ {" HI THERE ", kName, ", HAPPY ", kWord, "! I'M A PSYCHOLOGIST - TELL ME YOUR PROBLEMS."},
+    /* 34 */ {" GOOD ", kWord, ", ", kName, "! I AM YOUR PSYCHOLOGIST, TELL ME YOUR TROUBLES."},
+    /* 35 */ {" HI THERE ", kName, ", HOW'RE YOU DOING? I'M YOUR CONSULTANT. LET'S DISCUSS YOUR PROBLEMS."},
+    /* 36 */ {" HELLO ", kName, ", HOW ARE YOU DOING THIS BEAUTIFUL ", kWord, "? MY NAME IS ZORVA AND I AM YOUR CONSULTANT. PLEASE TELL ME YOUR PROBLEMS."},
+    /* 37 */ {" HAPPY ", kWord, ", ", kName, "! I'M YOUR CONSULTANT. NOW LET'S DISCUSS SOME OF YOUR PROBLEMS TOGETHER."},
+    /* 38 */ {" HELLO ", kName, ", I HOPE YOU'RE DOING WELL TODAY. I AM YOUR CONSULTANT, READY TO DISCUSS YOUR TROUBLES."},
+    /* 39 */ {" HOWDY AND HAPPY ", kWord, "! I'LL SERVE AS YOUR PSYCHOLOGIST. FEEL FREE TO DISCUSS YOUR PROBLEMS WITH ME."},
+    /* 40 */ {" WELCOME ", kName, "! I'M ZORVA, YOUR CONSULTANT. PLEASE TELL ME YOUR PROBLEMS, I WILL DO MY BEST TO HELP YOU!"},
+    /* 41 */ {" NICE ", kWord, " TO YOU, ", kName, "! PLEASE TELL ME HOW YOU'RE DOING THESE DAYS, I'LL TRY TO ADVISE YOU A LITTLE!"},
+    /* 42 */ {" OH! HELLO ", kName, "! I AM A PROFESSIONAL PSYCHOLOGIST, NOW LET'S ANALYZE YOUR PROBLEMS TOGETHER."},
+    /* 43 */ {" GREETINGS ", kName, ", AND GOOD ", kWord, "! I'M ZORVA, YOUR PSYCHOLOGIST. PLEASE TELL ME YOUR PROBLEMS."},
+    /* 44 */ {" HI THERE, ", kName, ", I AM ZORVA, YOUR FRIENDLY COMPUTERIZED PSYCHOLOGIST. PLEASE START BY TELLING ME WHAT'S BOTHERING YOU."},
+    /* 45 */ {" GOOD ", kWord, " TO YOU, ", kName, ". I AM YOUR CONSULTANT, LET'S DISCUSS YOUR TROUBLES TOGETHER."},
+    /* 46 */ {" GOOD DAY TO YOU ", kName, ", IT'S ME, ZORVA, YOUR COMPUTER PSYCHOLOGIST. PLEASE TELL ME YOUR PROBLEMS."},
+    /* 47 */ {" HOW ARE YOU DOING TODAY, ", kName, "? TALK TO ME ABOUT YOUR TROUBLES AS I AM YOUR PSYCHOLOGIST."},
+    /* 48 */ {" LOVELY ", kWord, ", ISN'T IT? I AM YOUR PSYCHOLOGIST PROGRAM. YOU CAN CALL ME ZORVA, BUT FIRST TELL ME YOUR PROBLEMS."},
+    /* 49 */ {" GOOD ", kWord, " TO YOU! I'M ZORVA, YOUR CONSULTANT. YOU MAY TALK ABOUT YOUR PROBLEMS WITH ME FREELY!"},
+    /* 50 */ {" NICE ", kWord, ", ", kName, "! I AM YOUR PSYCHOLOGIST, ZORVA. PLEASE DISCUSS YOUR PROBLEMS WITH ME."},
+    /* 51 */ {" GOOD ", kWord, " TO YOU, ", kName, "! I'M HERE TO HELP YOU OVERCOME YOUR PROBLEMS, FEEL FREE TO DISCUSS ANYTHING."},
+    /* 52 */ {" WELCOME ", kName, "! MY NAME IS ZORVA VOSKEL, THE COMPUTER PSYCHOLOGIST. YOU CAN TELL ME YOUR PROBLEMS AND I'LL TRY TO HELP."},
+    /* 53 */ {" WONDERFUL ", kWord, ", DON'T YOU THINK? I AM ZORVA THE PSYCHOLOGIST, READY TO ANALYZE YOUR PROBLEMS."},
+    /* 54 */ {" HOW ARE YOU DOING TODAY ", kName, "? I AM YOUR PSYCHOLOGIST ZORVA, AND I AM READY TO HELP YOU WITH YOUR TROUBLES."},
+};
+static_assert(std::size(kGreetings) == 54);
+// clang-format on
+
+}  // namespace
+
+std::span<const RemarkEntry> namePromptPhrases() { return kNamePrompts; }
+std::span<const RemarkEntry> greetingPhrases() { return kGreetings; }
+
+}  // namespace zorva

@@ -1,0 +1,148 @@
+#include "session/patient_session.h"
+
+#include <string>
+
+#include "calendar/calendar_word.h"
+#include "common/clock.h"
+#include "common/outside.h"
+#include "common/random.h"
+#include "console/console.h"
+#include "console/say.h"
+#include "knowledge/topic_memory.h"
+#include "records/history_index.h"
+#include "records/log_lines.h"
+#include "remarks/opening_remarks.h"
+#include "session/session_state.h"
+
+namespace zorva {
+
+namespace {
+
+constexpr int kNameLineLength = 79;
+constexpr unsigned char kRule = 196;
+
+std::string upperCased(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+// Reads names at the prompt until one is accepted; empty for the exit word.
+std::string readName(int nameColumn, Console& console) {
+  for (;;) {
+    console.moveCursor(nameColumn, 1);
+    console.writeText(std::string(255, ' '));
+    console.moveCursor(nameColumn, 1);
+    console.setTextColor(7);
+    const std::string name = upperCased(console.readLine(kNameLineLength));
+    bool lettersOnly = !name.empty();
+    for (char c : name) lettersOnly = lettersOnly && c >= 'A' && c <= 'Z';
+    if (lettersOnly && name == "QXQ") return {};
+    if (isPlausibleName(name)) return name;
+  }
+}
+
+// The prompt and the name are erased from both ends towards the middle.
+void wipeNameLine(int total, Outside& outside) {
+  Console& console = outside.console;
+  console.setTextColor(15);
+  for (int i = 1; i <= total / 2; ++i) {
+    console.delayMs(15 + outside.random.random(10));
+    console.moveCursor(i, 1);
+    console.writeText(" ");
+    console.moveCursor(total - i, 1);
+    console.writeText(" ");
+  }
+}
+
+void drawRules(int ruleRow, Outside& outside) {
+  Console& console = outside.console;
+  const std::string rule(1, static_cast<char>(kRule));
+  for (int i = 1; i <= 40; ++i) {
+    for (int row : {ruleRow, 24}) {
+      console.moveCursor(i, row);
+      console.writeText(rule);
+      console.moveCursor(81 - i, row);
+      console.writeText(rule);
+      console.delayMs(9 + outside.random.random(5));
+    }
+  }
+}
+
+void greet(SessionState& state, Outside& outside) {
+  Console& console = outside.console;
+  console.clearWindow();
+  console.delayMs(15);
+  calendarWord(state.sessionTimeWord, outside.clock.now(), outside.random);
+  if (outside.clock.now().year > 2006 && outside.random.random(28) == 0) {
+    // The source is named for each line: it is forgotten once a line is logged.
+    state.speechSource = "greeting";
+    say(" THIS IS AMAZING! THIS PROGRAM IS SO OLD AND YOU STILL USE IT? I MADE IT IN 2000!", state, outside);
+    state.speechSource = "greeting";
+    say(" HEY! WAS IT SO SUCCESSFUL OR WHAT? ANYWAYS, ENJOY OLDIES!", state, outside);
+    console.newLine();
+  }
+  state.speechSource = "greeting";
+  greetingRemark(state.sessionTimeWord, state, outside);
+  calendarWord(state.sessionTimeWord, outside.clock.now(), outside.random);
+}
+
+}  // namespace
+
+bool isPlausibleName(std::string_view nameLine) {
+  int letters = 0;
+  int vowels = 0;
+  for (char c : nameLine) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c < 'A' || c > 'Z') return false;
+    ++letters;
+    if (std::string_view("AEIOU").find(c) != std::string_view::npos) ++vowels;
+  }
+  return letters >= 3 && letters <= 12 && vowels > 0 && vowels < letters && letters / vowels <= 5;
+}
+
+bool startPatientSession(SessionState& state, Outside& outside) {
+  Console& console = outside.console;
+  emptyTopicMemory(state);
+  if (!startConversationLog(state, outside)) return false;
+  state.turnCount = 0;
+  state.mannersScore = 0;
+  state.mannersRatio = 0;
+
+  chooseNamePrompt(state, outside);
+  const int nameColumn = state.namePrompt.length() + 1;
+  say(state.namePrompt, state, outside);
+  const std::string name = readName(nameColumn, console);
+  if (name.empty()) {
+    state.logFile.close();
+    return false;
+  }
+  state.patientName = name;
+  logPatientRecord(state);
+  wipeNameLine(nameColumn + static_cast<int>(name.size()), outside);
+
+  greet(state, outside);
+  int ruleRow = console.cursorRow();
+  if (ruleRow == 2) {
+    console.newLine();
+    ruleRow = 3;
+  }
+  drawRules(ruleRow, outside);
+  console.moveCursor(1, ruleRow);
+  console.setTextColor(7);
+  console.newLine();
+  state.windowTop = console.cursorRow();
+  console.setWindow(1, state.windowTop, kScreenColumns, 23);
+  state.quoteCount = -2;
+
+  ShortText shown(255, name.substr(0, 1));
+  for (char c : name.substr(1)) shown.append(static_cast<unsigned char>(c - 'A' + 'a'));
+  state.patientNameShown = shown;
+
+  console.writeText(" ");
+  console.delayMs(280);
+  console.writeText("\b");
+  return true;
+}
+
+}  // namespace zorva

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "common/clock.h"
+
+namespace zorva {
+
+struct ReplayOptions {
+  std::string dataDirectory;  // as on the command line; empty: the current directory
+  std::uint64_t seed = 1;
+  DateTime date{2000, 6, 5, 1, 9, 0, 0, 0};
+  std::string name = "Dan";
+  bool explain = false;
+};
+
+// Plays patient lines (one per line of `lines`) through the whole program,
+// start-up to the end, on the scripted console with virtual time, in a
+// temporary folder that is removed afterwards. It answers the splash, types
+// the name, then each line; a request to leave is answered with Continue, a
+// manners ending with N and the name again; after the last line it types the
+// exit word. Prints the conversation logs to `out` with LF line ends; with
+// explain, each of Zorva's lines is followed by "  = SOURCE". The same seed,
+// date and lines always give the same output. Gives the program's exit code.
+[[nodiscard]] int replay(const ReplayOptions& options, std::istream& lines, std::ostream& out, std::ostream& errors);
+
+}  // namespace zorva

@@ -1,0 +1,151 @@
+#include "session/splash.h"
+
+#include <atomic>
+#include <string>
+
+#include "common/outside.h"
+#include "common/random.h"
+#include "common/system_info.h"
+#include "common/version.h"
+#include "console/console.h"
+#include "console/key_wait.h"
+#include "session/session_state.h"
+#include "session/splash_banners.h"
+
+namespace zorva {
+
+namespace {
+
+constexpr int kLoadingCounts = 10000;
+constexpr int kCountsPerStep = 125;
+constexpr int kBusySpins = 7666;
+
+void writeAt(Console& console, int column, int row, int color, std::string_view text) {
+  console.moveCursor(column, row);
+  console.setTextColor(color);
+  console.writeText(text);
+}
+
+// A short wait after every count that a compiler may not fold away: the
+// fence is opaque to it, and costs next to nothing.
+void busyWait() {
+  for (int spin = 0; spin < kBusySpins; ++spin) std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+void drawBanners(Console& console) {
+  console.moveCursor(5, 1);
+  console.setTextColor(9);
+  for (int i = 0; i < 5; ++i) console.newLine();
+  for (const std::string& row : nameBannerRows()) {
+    console.writeText(row);
+    console.newLine();
+  }
+  console.newLine();
+  console.newLine();
+  for (const std::string& row : versionBannerRows()) {
+    console.writeText(row);
+    console.newLine();
+  }
+}
+
+void drawFrame(Console& console) {
+  console.setTextColor(11);
+  const std::string line(65, static_cast<char>(196));
+  writeAt(console, 7, 4, 11, line);
+  writeAt(console, 7, 21, 11, line);
+  for (int row = 5; row <= 20; ++row) {
+    writeAt(console, 6, row, 11, "\xB3");
+    writeAt(console, 72, row, 11, "\xB3");
+  }
+  writeAt(console, 6, 4, 11, "\xDA");
+  writeAt(console, 72, 4, 11, "\xBF");
+  writeAt(console, 6, 21, 11, "\xC0");
+  writeAt(console, 72, 21, 11, "\xD9");
+}
+
+// The address line stays inside the frame, columns 8 to 71, whatever the
+// settings hold: a longer address is cut there.
+void drawAddressLine(Console& console) {
+  constexpr int kFirstColumn = 8;
+  constexpr int kLastColumn = 71;
+  struct Piece {
+    std::string_view text;
+    int color;
+  };
+  const Piece pieces[] = {{"URL: ", 10}, {ZORVA_WEB_ADDRESS, 14}, {"  E-MAIL: ", 10}, {ZORVA_AUTHOR_EMAIL, 14}};
+  console.moveCursor(kFirstColumn, 20);
+  std::size_t room = kLastColumn - kFirstColumn + 1;
+  for (const Piece& piece : pieces) {
+    const std::string_view shown = piece.text.substr(0, room);
+    console.setTextColor(piece.color);
+    console.writeText(shown);
+    room -= shown.size();
+  }
+  console.newLine();
+}
+
+void loadingStep(int step, Outside& outside) {
+  Console& console = outside.console;
+  console.delayMs(step + outside.random.random(26));
+  console.moveCursor(step, 2);
+  console.setTextColor(11);
+  console.writeText("\b.");
+  console.setTextColor(9);
+  console.writeText(".");
+  writeAt(console, 1, 24, 3, std::string(47, ' '));
+  console.moveCursor(1, 24);
+  console.writeText(loadingMessage(step));
+  console.moveCursor(75, 24);
+  console.writeText(loadingPercentage(step));
+  if (step * kCountsPerStep >= kLoadingCounts) console.delayMs(100);
+}
+
+}  // namespace
+
+bool showSplash(SessionState& state, Outside& outside) {
+  Console& console = outside.console;
+  outside.random.reseedFromClock();
+  console.setBackground(0);
+  console.clearWindow();
+  console.setTextColor(7);
+  if (outside.system.osMajorVersion() < 6) {
+    console.writeText("It is recommended to use MS-DOS 6 or later, or a compatible OS with QMX-Zorva.");
+    console.newLine();
+    console.writeText("Press any key to continue...");
+    console.newLine();
+    takeKey(console);  // the whole key: none of it answers the ready prompt
+    console.clearWindow();
+  }
+  state.authorName = "Arlon Venn";
+  drawBanners(console);
+  drawFrame(console);
+  drawAddressLine(console);
+
+  writeAt(console, 1, 1, 15, "Loading QMX-ZORVA version ");
+  console.writeText(kVersionText);
+  console.writeText(" by ");
+  console.writeText(state.authorName.view());
+  console.writeText(". ");
+  console.setTextColor(31);
+  console.writeText("Processing RAM. Please wait...");
+  console.newLine();
+
+  for (int i = 1; i <= kLoadingCounts; ++i) {
+    console.setTextColor(7);
+    if (i % kCountsPerStep == 0) loadingStep(i / kCountsPerStep, outside);
+    busyWait();
+  }
+
+  console.moveCursor(46, 1);  // in the colour the loading left
+  console.writeText(std::string(31, ' '));
+  writeAt(console, 1, 1, 15, "Running");
+  console.moveCursor(1, 2);
+  console.writeText(std::string(80, ' '));
+  writeAt(console, 1, 24, 27, "Ready to begin session. Press Q to quit or any other key to continue...");
+  const int key = console.nextKey();
+  console.setTextColor(7);
+  console.clearWindow();
+  return key != 'q' && key != 'Q';
+}
+
+}  // namespace zorva

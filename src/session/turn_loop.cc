@@ -1,0 +1,273 @@
+#include "session/turn_loop.h"
+
+#include <cstdint>
+
+#include "common/clock.h"
+#include "common/outside.h"
+#include "common/random.h"
+#include "console/analyzing_pause.h"
+#include "console/console.h"
+#include "console/line_editor.h"
+#include "console/say.h"
+#include "console/status_header.h"
+#include "knowledge/knowledge_base.h"
+#include "knowledge/reply_composer.h"
+#include "knowledge/topic_memory.h"
+#include "remarks/screening_remarks.h"
+#include "session/conversation_end.h"
+#include "session/session_state.h"
+#include "session/speech_trace.h"
+#include "text/line_screening.h"
+#include "text/pronoun_swap.h"
+#include "text/reply_finish.h"
+
+namespace zorva {
+
+namespace {
+
+// A key with several replies must not give the same text twice running; a
+// group whose replies all read alike would ask for ever, so the asking stops
+// here and the last text stands.
+constexpr int kMaxRecompositions = 64;
+
+// Where a turn goes next.
+enum class Step { Go, EndTurn, NewPatient, EndProgram };
+
+Step stepOf(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::NewPatient: return Step::NewPatient;
+    case Outcome::End: return Step::EndProgram;
+    case Outcome::Continue: break;
+  }
+  return Step::EndTurn;
+}
+
+class Turn {
+ public:
+  Turn(const KnowledgeBase& kb, SessionState& state, Outside& outside)
+      : kb_(kb), state_(state), outside_(outside), console_(outside.console), random_(outside.random) {}
+
+  Step run();
+
+ private:
+  // Points are summed in 32 bits and stored back in 16, as the score is kept.
+  void addPoints(int points) { state_.mannersScore = static_cast<std::int16_t>(state_.mannersScore + points); }
+  void pause(int duration) { analyzingPause(static_cast<std::uint16_t>(duration), state_.windowTop, state_, outside_); }
+  void speakAs(const char* source) { state_.speechSource = source; }
+  int turnsDiv(int divisor) const { return state_.turnCount / divisor; }
+
+  Step mannersEndTest();
+  Step mannersWarningTest();
+  Step mannersTests();
+  bool topicReturn(int chance);
+
+  Step blankLineScreen();
+  Step repetitionScreen(bool hasLetter);
+  Step badEnglishScreen();
+  Step tooShortScreen();
+  Step tooLongScreen();
+  void composeTheReply();
+  Step answer();
+
+  const KnowledgeBase& kb_;
+  SessionState& state_;
+  Outside& outside_;
+  Console& console_;
+  Random& random_;
+};
+
+Step Turn::mannersEndTest() {
+  if (state_.turnCount >= 6 && random_.random(4) != 2 && state_.mannersRatio >= 2.4)
+    return stepOf(endForManners(state_, outside_));
+  return Step::Go;
+}
+
+Step Turn::mannersWarningTest() {
+  if (state_.mannersRatio >= 2.05 && state_.turnCount > 2 && random_.random(3) == 0) {
+    pause(1600 + random_.random(3000));
+    speakAs("warning");
+    mannersWarning(state_, outside_);
+    console_.setTextColor(7);
+    return Step::EndTurn;
+  }
+  return Step::Go;
+}
+
+Step Turn::mannersTests() {
+  const Step step = mannersEndTest();
+  return step != Step::Go ? step : mannersWarningTest();
+}
+
+bool Turn::topicReturn(int chance) {
+  if (!state_.topicAvailable || random_.random(chance) != 0) return false;
+  speakAs("topic");
+  returnToTopic(kb_, state_, outside_);
+  return true;
+}
+
+Step Turn::blankLineScreen() {
+  addPoints(random_.random(3) + turnsDiv(2));
+  if (const Step step = mannersTests(); step != Step::Go) return step;
+  if (topicReturn(12)) return Step::EndTurn;
+  console_.setTextColor(15);
+  pause(1500 + random_.random(1500));
+  speakAs("screen blank");
+  blankRemark(state_, outside_);
+  console_.setTextColor(7);
+  return Step::EndTurn;
+}
+
+Step Turn::repetitionScreen(bool hasLetter) {
+  if (!(state_.previousLine == state_.patientLine && hasLetter && random_.random(3) != 0)) return Step::Go;
+  console_.setTextColor(15);
+  pause(1500 + random_.random(1500));
+  addPoints(turnsDiv(3) + 1);
+  if (const Step step = mannersTests(); step != Step::Go) return step;
+  if (topicReturn(9)) return Step::EndTurn;
+  speakAs("screen repeat");
+  repeatRemark(state_, outside_);
+  console_.setTextColor(7);
+  return Step::EndTurn;
+}
+
+Step Turn::badEnglishScreen() {
+  if (!isBadEnglish(state_.patientLine)) return Step::Go;
+  addPoints(turnsDiv(6) + 1);
+  if (const Step step = mannersTests(); step != Step::Go) return step;
+  // Four times in seven the points stay but the line goes on unremarked.
+  if (random_.random(7) >= 3) return Step::Go;
+  if (const Step step = mannersEndTest(); step != Step::Go) return step;
+  addPoints(turnsDiv(6));
+  if (const Step step = mannersWarningTest(); step != Step::Go) return step;
+  if (topicReturn(11)) return Step::EndTurn;
+  pause(1500 + random_.random(1500));
+  speakAs("screen bad-english");
+  badEnglishRemark(state_, outside_);
+  return Step::EndTurn;
+}
+
+Step Turn::tooShortScreen() {
+  if (!(state_.patientLine.length() < 10 && random_.random(13) < 5)) return Step::Go;
+  console_.setTextColor(15);
+  pause(1150 + random_.random(1550));
+  addPoints(random_.random(5) + turnsDiv(5) + 2);
+  if (const Step step = mannersTests(); step != Step::Go) return step;
+  if (topicReturn(10)) return Step::EndTurn;
+  speakAs("screen too-short");
+  tooShortRemark(state_, outside_);
+  console_.setTextColor(7);
+  return Step::EndTurn;
+}
+
+Step Turn::tooLongScreen() {
+  if (!(state_.patientLine.length() > 140 + random_.random(50) && random_.random(3) == 1)) return Step::Go;
+  console_.setTextColor(15);
+  pause(1550 + random_.random(1550));
+  speakAs("screen too-long");
+  tooLongRemark(state_, outside_);
+  console_.setTextColor(7);
+  return Step::EndTurn;
+}
+
+void Turn::composeTheReply() {
+  state_.previousReply = state_.lastReply;
+  composeReply(state_.patientLine, state_.replyCount, state_.memoryMode, kb_, state_, random_);
+  state_.lastReply = state_.replyText;
+  for (int attempt = 1;
+       attempt < kMaxRecompositions && state_.replyCount > 1 && state_.lastReply == state_.previousReply;
+       ++attempt) {
+    composeReply(state_.patientLine, state_.replyCount, state_.memoryMode, kb_, state_, random_);
+    state_.lastReply = state_.replyText;
+  }
+  const double chance = random_.randomReal();
+  if (chance < 0.25 && state_.memoryMode != 0) {
+    state_.memoryHeld = true;
+    state_.memoryLine = state_.patientLine;
+  } else if (state_.noKeyMatched && state_.memoryHeld) {
+    // Nothing to say about this line: come back to one said earlier.
+    state_.memoryHeld = false;
+    state_.memoryMode = 'R';
+    composeReply(state_.memoryLine, state_.replyCount, state_.memoryMode, kb_, state_, random_);
+  }
+}
+
+Step Turn::answer() {
+  composeTheReply();
+  speakAs("reply");
+  console_.setTextColor(15);
+  state_.replyText = tidySpacing(state_.replyText);
+  pause(40 * state_.replyText.length());
+  if (state_.turnCount > 45 && random_.random(40) == 0) {
+    longTalkRemark(state_.replyText, state_, random_);
+    speakAs("long-talk");
+  }
+  if (state_.replyText == " X949") return stepOf(quitConversation(state_, outside_));
+  finishReply(state_, outside_.clock.now(), random_);
+  say(state_.replyText, state_, outside_);
+  console_.setTextColor(7);
+  return Step::EndTurn;
+}
+
+Step Turn::run() {
+  console_.setTextColor(15);
+  pause(0);
+  state_.previousLine = state_.patientLine;
+  if (state_.quoteCount == -2) state_.previousLine.clear();
+  ++state_.turnCount;
+  state_.quoteCount = static_cast<std::int16_t>(state_.quoteCount + 2);
+  if (state_.turnCount > 1) drawStatusHeader(state_, outside_);
+
+  console_.setTextColor(7);
+  console_.writeText(" > ");
+  state_.speechSource = kPatientLineSource;
+  readPatientLine(state_, outside_);
+  prepareRawLine(state_.rawLine);
+  if (state_.mannersScore < 0) state_.mannersScore = 0;
+  state_.mannersRatio = mannersRatioOf(state_);
+  const bool hasLetter = lineHasLetter(state_.rawLine);
+  if (lineIsBlank(state_.rawLine)) return blankLineScreen();
+
+  random_.reseedFromClock();
+  if (topicReturn(46)) return Step::EndTurn;
+  buildPronounTable(random_.random(2) + 1, state_);
+  if (buildTurnLines(state_)) {
+    // The exit word: the log keeps what it holds, without ending lines.
+    state_.logFile.close();
+    return Step::EndProgram;
+  }
+
+  const std::int16_t saved = state_.mannersScore;
+  addPoints(swearPenalty(state_.patientLine, state_.turnCount, random_));
+  if (state_.mannersScore > saved)
+    if (const Step step = mannersTests(); step != Step::Go) return step;
+  addPoints(-apologyCredit(state_.patientLine, random_));
+  if (state_.mannersScore - saved > 15) state_.mannersScore = static_cast<std::int16_t>(saved + 15);
+  if (state_.mannersScore < 0) state_.mannersScore = 0;
+  state_.mannersRatio = mannersRatioOf(state_);
+
+  if (const Step step = repetitionScreen(hasLetter); step != Step::Go) return step;
+  if (const Step step = badEnglishScreen(); step != Step::Go) return step;
+  if (const Step step = tooShortScreen(); step != Step::Go) return step;
+  if (const Step step = tooLongScreen(); step != Step::Go) return step;
+  return answer();
+}
+
+}  // namespace
+
+double mannersRatioOf(const SessionState& state) {
+  if (state.turnCount <= 1) return 0;
+  return static_cast<double>(state.mannersScore) / state.turnCount;
+}
+
+Outcome runTurnLoop(const KnowledgeBase& kb, SessionState& state, Outside& outside) {
+  for (;;) {
+    switch (Turn(kb, state, outside).run()) {
+      case Step::NewPatient: return Outcome::NewPatient;
+      case Step::EndProgram: return Outcome::End;
+      case Step::Go:
+      case Step::EndTurn: break;
+    }
+  }
+}
+
+}  // namespace zorva

@@ -1,0 +1,63 @@
+#include "platform/key_decoding.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zorva {
+namespace {
+
+using Keys = std::vector<int>;
+
+TEST(KeyDecodingTest, CharactersAsAPcKeyboardGivesThem) {
+  const struct {
+    char32_t character;
+    Keys keys;
+  } cases[] = {
+      {'a', {'a'}},   {'Z', {'Z'}},  {' ', {' '}},   {'~', {'~'}},   {'\r', {13}},     {'\n', {13}},
+      {127, {8}},     {8, {8}},      {27, {27}},     {3, {3}},       {'\t', {9}},      {0, {}},
+      {0xE9, {}},     {0x80, {}},    {0x263A, {}},   {0x1F600, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dosKeysForCharacter(c.character), c.keys) << int(c.character);
+}
+
+TEST(KeyDecodingTest, SpecialKeysGiveZeroAndTheirScanCode) {
+  namespace k = curses_key;
+  const struct {
+    int keyCode;
+    Keys keys;
+  } cases[] = {
+      {k::kUp, {0, 72}},         {k::kDown, {0, 80}},          {k::kLeft, {0, 75}},
+      {k::kRight, {0, 77}},      {k::kHome, {0, 71}},          {k::kEnd, {0, 79}},
+      {k::kPageUp, {0, 73}},     {k::kPageDown, {0, 81}},      {k::kInsertChar, {0, 82}},
+      {k::kDeleteChar, {0, 83}}, {k::kF0 + 1, {0, 59}},        {k::kF0 + 5, {0, 63}},
+      {k::kF0 + 10, {0, 68}},    {k::kF0 + 11, {}},            {k::kF0, {}},
+      {k::kFind, {0, 71}},       {k::kSelect, {0, 79}},        {k::kKeypadUpperLeft, {0, 71}},
+      {k::kKeypadUpperRight, {0, 73}}, {k::kKeypadLowerLeft, {0, 79}}, {k::kKeypadLowerRight, {0, 81}},
+      {k::kBackspace, {8}},      {k::kEnter, {13}},            {k::kResize, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dosKeysForKeyCode(c.keyCode), c.keys) << std::oct << c.keyCode;
+}
+
+TEST(KeyDecodingTest, EscapeSequencesTheLibraryLeftAlone) {
+  const struct {
+    const char* afterEscape;
+    Keys keys;
+  } cases[] = {
+      {"[A", {0, 72}},     {"[B", {0, 80}},     {"[C", {0, 77}},     {"[D", {0, 75}},
+      {"OA", {0, 72}},     {"OD", {0, 75}},     {"[H", {0, 71}},     {"[F", {0, 79}},
+      {"OH", {0, 71}},     {"OF", {0, 79}},     {"[1~", {0, 71}},    {"[7~", {0, 71}},
+      {"[4~", {0, 79}},    {"[8~", {0, 79}},    {"[2~", {0, 82}},    {"[3~", {0, 83}},
+      {"[5~", {0, 73}},    {"[6~", {0, 81}},    {"OP", {0, 59}},     {"OS", {0, 62}},
+      {"[11~", {0, 59}},   {"[15~", {0, 63}},   {"[17~", {0, 64}},   {"[21~", {0, 68}},
+      {"[[A", {0, 59}},    {"[[E", {0, 63}},    {"[1;5C", {0, 77}},  {"[3;2~", {0, 83}},
+      {"[1;2P", {0, 59}},  {"[16~", {}},        {"[23~", {}},        {"[2;5A", {}},
+      {"[Z", {}},          {"[?1h", {}},        {"[", {}},           {"O", {}},
+      {"x", {}},           {"[[F", {}},         {"[200~", {}},       {"OZ", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dosKeysForEscapeSequence(c.afterEscape), c.keys) << c.afterEscape;
+}
+
+}  // namespace
+}  // namespace zorva

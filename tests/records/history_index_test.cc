@@ -1,0 +1,176 @@
+#include "records/history_index.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+
+#include "common/runtime_error.h"
+#include "support/speech_fixture.h"
+
+namespace zorva {
+namespace {
+
+const std::string kComment = "# Do not delete this file, QMX-Zorva will not function properly.";
+const std::string kIndex = "HISTORY/ZORVHST.DAT";
+
+std::string indexOf(const std::string& firstLine) { return firstLine + "\r\n" + kComment + "\r\n"; }
+
+class HistoryIndexTest : public SpeechFixture {
+ protected:
+  void writeIndex(const std::string& bytes) { folder.write(kIndex, bytes); }
+  std::string log(const std::string& name) const { return folder.read("HISTORY/" + name + ".LOG"); }
+};
+
+struct IndexCase {
+  std::string line1;
+  std::string logName;
+  int number;
+  std::string indexAfter;
+};
+
+TEST_F(HistoryIndexTest, OpensTheLogTheIndexNamesAndAdvancesIt) {
+  const IndexCase cases[] = {
+      {"none", "LOG00001", 1, "LOG00002"},
+      {"LOG00009", "LOG00009", 9, "LOG00010"},
+      {"LOG00099", "LOG00099", 99, "LOG00100"},
+      {"LOG00999", "LOG00999", 999, "LOG01000"},
+      {"LOG09999", "LOG09999", 9999, "LOG10000"},
+      {"LOG12", "LOG12", 12, "LOG00013"},                    // the name as stored
+      {"XYZ00005", "LOG00005", 5, "LOG00006"},               // the first three not examined
+      {"LOG00005 was the last", "LOG00005", 5, "LOG00006"},  // nor what follows the eighth
+      {"LOG   42", "LOG   42", 42, "LOG00043"},              // leading spaces allowed
+  };
+  for (const IndexCase& c : cases) {
+    TempFolder here;
+    state.currentDirectory = here.path();
+    here.write(kIndex, c.line1 + "\r\n" + kComment + "\r\nan extra line\r\n");
+    ASSERT_TRUE(startConversationLog(state, outside)) << c.line1;
+    state.logFile.close();
+    EXPECT_EQ(state.logName, c.logName) << c.line1;
+    EXPECT_EQ(state.logNumber, c.number) << c.line1;
+    EXPECT_EQ(here.read(kIndex), indexOf(c.indexAfter)) << c.line1 << ": extra lines go";
+    EXPECT_EQ(here.read("HISTORY/" + c.logName + ".LOG"),
+              "QMX-Zorva V3.86 log file #" + std::to_string(c.number) + ".\r\n" +
+                  "Starting time: 5-Jun-2000, 9:07:03.\r\n")
+        << c.line1;
+  }
+}
+
+TEST_F(HistoryIndexTest, ADamagedIndexIsReportedAndLeftAsItIs) {
+  const std::string damaged[] = {"NONE", "LOG00000", "LOGABCDE", "", "LOG", "LOG-0003", "LOG 12 3", "none "};
+  for (const std::string& line1 : damaged) {
+    TempFolder here;
+    state.currentDirectory = here.path();
+    here.write(kIndex, line1 + "\r\n" + kComment + "\r\n");
+    screen.setWindow(1, 1, 80, 25);
+    screen.clearWindow();
+    screen.typeKeys("x");
+    EXPECT_FALSE(startConversationLog(state, outside)) << line1;
+    EXPECT_EQ(screen.keysLeft(), 0u) << "the key is consumed";
+    EXPECT_EQ(here.read(kIndex), line1 + "\r\n" + kComment + "\r\n");
+    EXPECT_FALSE(state.logFile.isOpen());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(here.file("HISTORY")),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "no log is created";
+  }
+  EXPECT_EQ(screen.rowText(1), "Error while processing ZORVHST.DAT file.");
+  EXPECT_EQ(screen.rowText(2), "To fix this error, delete all files in the history folder, and create a new");
+  EXPECT_EQ(screen.rowText(3), "file named ZORVHST.DAT. Edit the file and type \"none\" at the top of it.");
+  EXPECT_EQ(screen.rowText(4), "Then, run QMX-Zorva again.");
+  EXPECT_EQ(screen.rowText(5), "");
+  EXPECT_EQ(screen.rowText(6), "Press any key to terminate...");
+  EXPECT_EQ(screen.screen().cell(1, 1).color(), 7);
+  EXPECT_EQ(screen.screen().cell(1, 6).color(), 15);
+}
+
+TEST_F(HistoryIndexTest, FirstUseMakesTheFolderAndAFreshIndex) {
+  ASSERT_TRUE(startConversationLog(state, outside));
+  EXPECT_EQ(state.logName, "LOG00001");
+  EXPECT_EQ(folder.read(kIndex), indexOf("LOG00002"));
+  EXPECT_TRUE(folder.exists("HISTORY/LOG00001.LOG"));
+  EXPECT_FALSE(folder.exists("HISTORY/ZORVHST.TMP"));
+}
+
+TEST_F(HistoryIndexTest, AnIndexWithPlainLineFeedsReads) {
+  writeIndex("LOG00007\n");
+  ASSERT_TRUE(startConversationLog(state, outside));
+  EXPECT_EQ(state.logName, "LOG00007");
+}
+
+TEST_F(HistoryIndexTest, ALogIsNeverReplaced) {
+  writeIndex(indexOf("LOG00009"));
+  folder.write("HISTORY/LOG00009.LOG", "an old conversation\r\n");
+  folder.write("HISTORY/LOG00010.LOG", "another\r\n");
+  ASSERT_TRUE(startConversationLog(state, outside));
+  EXPECT_EQ(state.logName, "LOG00011");
+  EXPECT_EQ(state.logNumber, 11);
+  EXPECT_EQ(log("LOG00009"), "an old conversation\r\n");
+  EXPECT_EQ(log("LOG00010"), "another\r\n");
+  EXPECT_EQ(folder.read(kIndex), indexOf("LOG00012"));
+  EXPECT_EQ(log("LOG00011").substr(0, 29), "QMX-Zorva V3.86 log file #11.");
+}
+
+TEST_F(HistoryIndexTest, AfterTheLastNumberTheHistoryIsFull) {
+  writeIndex(indexOf("LOG99998"));
+  folder.write("HISTORY/LOG99998.LOG", "old\r\n");
+  ASSERT_TRUE(startConversationLog(state, outside));
+  EXPECT_EQ(state.logName, "LOG99999");
+  state.logFile.close();
+  EXPECT_EQ(folder.read(kIndex), indexOf("LOG99999")) << "the index keeps naming the last number";
+
+  screen.typeKeys("x");
+  EXPECT_FALSE(startConversationLog(state, outside));
+  EXPECT_EQ(screen.keysLeft(), 0u);
+  EXPECT_FALSE(state.logFile.isOpen());
+  EXPECT_EQ(log("LOG99999"), "QMX-Zorva V3.86 log file #99999.\r\nStarting time: 5-Jun-2000, 9:07:03.\r\n");
+  EXPECT_EQ(log("LOG99998"), "old\r\n");
+  EXPECT_EQ(folder.read(kIndex), indexOf("LOG99999"));
+  EXPECT_NE(screen.screenText().find("The history folder is full"), std::string::npos);
+  EXPECT_NE(screen.screenText().find("Press any key to terminate..."), std::string::npos);
+}
+
+// A clock whose readings are given one by one.
+class ReadingsClock final : public Clock {
+ public:
+  explicit ReadingsClock(std::deque<DateTime> readings) : readings_(std::move(readings)) {}
+  DateTime now() const override {
+    DateTime next = readings_.front();
+    if (readings_.size() > 1) readings_.pop_front();
+    return next;
+  }
+  std::int64_t monotonicNs() const override { return 0; }
+  void sleepMs(int) override {}
+
+ private:
+  mutable std::deque<DateTime> readings_;
+};
+
+TEST_F(HistoryIndexTest, DateAndTimeAreSeparateReadings) {
+  ReadingsClock midnight({DateTime{2000, 12, 31, 0, 23, 59, 59}, DateTime{2001, 1, 1, 1, 0, 0, 0},
+                          DateTime{2001, 1, 1, 1, 0, 31, 4}});
+  Outside there{console, midnight, random, system};
+  ASSERT_TRUE(startConversationLog(state, there));
+  endConversationLog(state, there);
+  EXPECT_FALSE(state.logFile.isOpen());
+  EXPECT_EQ(log("LOG00001"),
+            "QMX-Zorva V3.86 log file #1.\r\n"
+            "Starting time: 31-Dec-2000, 0:00:00.\r\n"
+            "\r\n"
+            "Conversation ended at: 0:31:04.\r\n");
+}
+
+TEST_F(HistoryIndexTest, AHistoryThatIsNoFolderStopsTheProgram) {
+  folder.write("HISTORY", "not a folder");
+  try {
+    (void)startConversationLog(state, outside);
+    FAIL() << "no error";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.code(), kPathNotFound);
+  }
+}
+
+}  // namespace
+}  // namespace zorva

@@ -1,0 +1,82 @@
+#include "records/log_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "console/line_editor.h"
+#include "console/say.h"
+#include "records/history_index.h"
+#include "records/log_lines.h"
+#include "support/speech_fixture.h"
+
+namespace zorva {
+namespace {
+
+class LogFileTest : public SpeechFixture {};
+
+// A conversation killed while the patient is typing: everything said and
+// typed before the kill is in the log, and the index is whole.
+TEST_F(LogFileTest, AKilledConversationKeepsEveryLine) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(ready[0]);
+    try {
+      random.byDefault(7);
+      // The patient stops typing half-way: tell the parent, then wait for the end.
+      screen.setIdle([&](ScriptedConsole&) {
+        (void)!write(ready[1], "k", 1);
+        for (;;) pause();
+      });
+      if (!startConversationLog(state, outside)) _exit(2);
+      logPatientRecord(state);
+      say(ShortText(" HELLO, DAN. HOW ARE YOU?"), state, outside);
+      screen.typeKeys("Not so well.\r");
+      readPatientLine(state, outside);
+      say(ShortText(" WHY NOT SO WELL?"), state, outside);
+      screen.typeKeys("Because");
+      readPatientLine(state, outside);
+    } catch (...) {
+    }
+    _exit(1);
+  }
+  close(ready[1]);
+  char signal = 0;
+  const bool childReady = read(ready[0], &signal, 1) == 1;
+  close(ready[0]);
+  kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(childReady) << "the child ended early with status " << status;
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+  EXPECT_EQ(folder.read("HISTORY/LOG00001.LOG"),
+            "QMX-Zorva V3.86 log file #1.\r\n"
+            "Starting time: 5-Jun-2000, 9:07:03.\r\n"
+            "\r\n"
+            "Patient: DAN.\r\n"
+            "\r\n"
+            "Zorva: HELLO, DAN. HOW ARE YOU?\r\n"
+            "Dan  : Not so well.\r\n"
+            "Zorva: WHY NOT SO WELL?\r\n");
+  EXPECT_EQ(folder.read("HISTORY/ZORVHST.DAT"),
+            "LOG00002\r\n# Do not delete this file, QMX-Zorva will not function properly.\r\n");
+  EXPECT_FALSE(folder.exists("HISTORY/ZORVHST.TMP"));
+}
+
+TEST_F(LogFileTest, NeverOpensAnExistingFile) {
+  folder.write("old.log", "kept\r\n");
+  LogFile log;
+  EXPECT_FALSE(log.createNew(folder.file("old.log")));
+  EXPECT_FALSE(log.isOpen());
+  EXPECT_EQ(folder.read("old.log"), "kept\r\n");
+}
+
+}  // namespace
+}  // namespace zorva

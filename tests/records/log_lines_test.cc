@@ -1,0 +1,118 @@
+#include "records/log_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/line_editor.h"
+#include "console/say.h"
+#include "records/history_index.h"
+#include "support/speech_fixture.h"
+
+namespace zorva {
+namespace {
+
+class LogLinesTest : public SpeechFixture {
+ protected:
+  LogLinesTest() {
+    random.byDefault(7);
+    screen.setWindow(1, 4, 80, 23);
+  }
+
+  void patientTypes(const std::string& keys) {
+    screen.writeText(" > ");
+    screen.typeKeys(keys);
+    readPatientLine(state, outside);
+  }
+
+  // The log's lines without their CR LF; a last line without CR LF is kept
+  // with a mark, so that it shows.
+  std::vector<std::string> logLines(const std::string& name) const {
+    const std::string text = folder.read("HISTORY/" + name + ".LOG");
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2)
+      lines.push_back(text.substr(from, end - from));
+    if (from < text.size()) lines.push_back(text.substr(from) + "<no line end>");
+    return lines;
+  }
+};
+
+struct NameCase {
+  std::string name;
+  std::string zorva;    // Zorva's label
+  std::string patient;  // the patient's label
+};
+
+TEST_F(LogLinesTest, AShortConversationIsLoggedLineByLine) {
+  const NameCase cases[] = {
+      {"DAN", "Zorva: ", "Dan  : "},
+      {"ANNA", "Zorva: ", "Anna : "},
+      {"DAVID", "Zorva: ", "David: "},
+      {"JONATHAN", "Zorva   : ", "Jonathan: "},
+      {"MAXIMILIANUS", "Zorva       : ", "Maximilianus: "},
+  };
+  for (const NameCase& c : cases) {
+    clock.set(DateTime{2000, 6, 5, 0, 9, 7, 3});
+    ASSERT_TRUE(startConversationLog(state, outside));
+    setPatient(c.name);
+    logPatientRecord(state);
+    say(ShortText(" GOOD MORNING, " + c.name + "."), state, outside);
+    patientTypes("I am sad.\r");
+    say(ShortText("~ THIS IS SHOWN ONLY."), state, outside);
+    say(ShortText("WHY ARE YOU SAD?"), state, outside);
+    patientTypes("\r");
+    say(ShortText(" DO YOU REALLY WANT TO QUIT?"), state, outside);
+    logDecision(state, Decision::Quit);
+    say(ShortText(" GOODBYE!"), state, outside);
+    clock.set(DateTime{2000, 6, 5, 0, 9, 31, 40});
+    endConversationLog(state, outside);
+
+    const std::string shown = state.patientNameShown.str();
+    const std::vector<std::string> expected = {
+        "QMX-Zorva V3.86 log file #" + std::to_string(state.logNumber) + ".",
+        "Starting time: 5-Jun-2000, 9:07:03.",
+        "",
+        "Patient: " + c.name + ".",
+        "",
+        c.zorva + "GOOD MORNING, " + c.name + ".",
+        c.patient + "I am sad.",
+        c.zorva + "WHY ARE YOU SAD?",
+        c.patient,
+        c.zorva + "DO YOU REALLY WANT TO QUIT?",
+        shown + " decided to quit.",
+        c.zorva + "GOODBYE!",
+        "",
+        "Conversation ended at: 9:31:40.",
+    };
+    EXPECT_EQ(logLines(state.logName.str()), expected) << c.name;
+  }
+}
+
+TEST_F(LogLinesTest, DecisionsAndTheMannersEnding) {
+  ASSERT_TRUE(startConversationLog(state, outside));
+  setPatient("ANNA");
+  logDecision(state, Decision::Continue);
+  logDecision(state, Decision::NewPatient);
+  logMannersEnding(state);
+  state.logFile.close();
+  const std::vector<std::string> lines = logLines("LOG00001");
+  const std::vector<std::string> tail(lines.begin() + 2, lines.end());
+  const std::vector<std::string> expected = {
+      "Anna decided to continue with the conversation.",
+      "Anna decided to restart QMX-Zorva with a new patient.",
+      "Zorva ended the conversation.",
+  };
+  EXPECT_EQ(tail, expected);
+}
+
+TEST_F(LogLinesTest, CodePage437BytesAreLoggedAsTheyAre) {
+  ASSERT_TRUE(startConversationLog(state, outside));
+  say(ShortText(" CAF\x82 \xC4\xC4"), state, outside);
+  state.logFile.close();
+  EXPECT_EQ(logLines("LOG00001").back(), "Zorva: CAF\x82 \xC4\xC4");
+}
+
+}  // namespace
+}  // namespace zorva
