@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "knowledge/kb_check_command.h"
 #include "session/replay_command.h"
 
 namespace {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (args[0] == "check") return zorva::checkCommand(rest, std::cout, std::cerr);
   if (args[0] == "replay") return zorva::replayCommand(rest, std::cin, std::cout, std::cerr);
   std::cerr << kUsage;
   return 2;

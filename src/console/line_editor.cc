@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
-constexpr int kMaxLength = 230;
 constexpr int kInputColumn = 4;
 constexpr int kLastColumn = kScreenColumns;
 // A Backspace in column 4 below the window's first row only steps back onto
@@ -41,12 +40,12 @@ constexpr std::array<CodeRange, 9> kAcceptedCodes = {{
     {96, 122},   // ` and the small letters
 }};
 
-bool accepted(int code) {
+}  // namespace
+
+bool editorAccepts(int code) {
   return std::any_of(kAcceptedCodes.begin(), kAcceptedCodes.end(),
                      [code](const CodeRange& r) { return code >= r.first && code <= r.last; });
 }
-
-}  // namespace
 
 void readPatientLine(SessionState& state, Outside& outside) {
   Console& console = outside.console;
@@ -63,7 +62,7 @@ void readPatientLine(SessionState& state, Outside& outside) {
     if (key == kEnter) break;
     const int column = console.cursorColumn();
     const int row = console.cursorRow();
-    if (accepted(key) && last < kMaxLength - 1) {
+    if (editorAccepts(key) && last < kMaxLineLength - 1) {
       line[++last] = static_cast<unsigned char>(key);
       console.writeText(std::string_view(reinterpret_cast<const char*>(&line[last]), 1));
       // From column 80 the console has gone on to column 1 of the next row.

@@ -22,4 +22,10 @@ struct Outside;
 // under the patient's label. A failed log write throws RuntimeError.
 void readPatientLine(SessionState& state, Outside& outside);
 
+// The most characters the editor stores in one line.
+inline constexpr int kMaxLineLength = 230;
+
+// Whether the editor takes a typed character of this code into the line.
+bool editorAccepts(int code);
+
 }  // namespace zorva

@@ -45,6 +45,7 @@ class Parser {
 bool Parser::record(int lineNumber, std::string_view line) {
   const ShortText text = recordText(line);
   const char letter = line.empty() ? '\0' : line.front();
+  listener_.recordRead(lineNumber, letter, text);
   switch (letter) {
     case 'K': return addKey(text);
     case 'R': return addReply(lineNumber, text);

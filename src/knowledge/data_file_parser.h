@@ -22,6 +22,9 @@ class DataFileListener {
   // An M or S record before any K record: there is no group to set, so it
   // is ignored.
   virtual void groupTextBeforeFirstKey(int lineNumber, char letter, const ShortText& text) = 0;
+  // Every line read, before it is acted on: its first character (0 for an
+  // empty line) and its text. Nothing to do by default.
+  virtual void recordRead(int /*lineNumber*/, char /*letter*/, const ShortText& /*text*/) {}
 };
 
 // The most groups a data file may hold, and the most replies of one group:

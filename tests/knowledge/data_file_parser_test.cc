@@ -208,6 +208,24 @@ TEST_F(DataFileParserTest, ParsingAgainStartsAfresh) {
   EXPECT_EQ(kb.fallbackEchoOf(1), "");
 }
 
+// Every line read is reported first, with its number, letter and text, the
+// lines the loader complains about and the comments included.
+TEST_F(DataFileParserTest, EveryRecordIsReportedWithItsLine) {
+  struct Reads final : DataFileListener {
+    void invalidRecord(int, const ShortText&) override { ++complaints; }
+    void replyBeforeFirstKey(int, const ShortText&) override { ++complaints; }
+    void groupTextBeforeFirstKey(int, char, const ShortText&) override { ++complaints; }
+    void recordRead(int line, char letter, const ShortText& text) override {
+      reads.push_back(std::to_string(line) + (letter == '\0' ? '0' : letter) + "[" + text.str() + "]");
+    }
+    std::vector<std::string> reads;
+    int complaints = 0;
+  } listener;
+  parseDataFile(crlf({"# note", "K A", "", "x", "R 1"}), kb, listener);
+  EXPECT_EQ(listener.reads, (std::vector<std::string>{"1#[ note ]", "2K[ A ]", "30[ ]", "4x[ x ]", "5R[ 1 ]"}));
+  EXPECT_EQ(listener.complaints, 2);
+}
+
 TEST_F(DataFileParserTest, ShippedDataFileIsClean) {
   std::ifstream in(ZORVA_SOURCE_DIR "/data/ZORVA.DAT", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace zorva {
+
+// `check [DIR | FILE] [--lines FILE]`: the arguments after the word check.
+// Checks the data file FILE, or the one in DIR (found as the program finds
+// it), or the one in the current directory, and writes the findings and
+// figures to `out`; with --lines also how the patient lines of FILE (one a
+// line) meet the key search. Complaints about the arguments or the files go
+// to `errors`. Gives 0 when the data file has no errors (warnings allowed),
+// 1 when it has errors or cannot be read, 2 for arguments it cannot read.
+[[nodiscard]] int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors);
+
+}  // namespace zorva

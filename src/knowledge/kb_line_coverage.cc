@@ -1,0 +1,95 @@
+#include "knowledge/kb_line_coverage.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "common/random.h"
+#include "console/line_editor.h"
+#include "knowledge/kb_check.h"
+#include "knowledge/key_search.h"
+#include "session/session_state.h"
+#include "text/line_screening.h"
+
+namespace zorva {
+
+namespace {
+
+// The search draws only to decide whether to remember a topic; a source that
+// always answers 0 keeps the coverage the same from run to run.
+class ZeroRandom final : public Random {
+ public:
+  int random(int) override { return 0; }
+  double randomReal() override { return 0.0; }
+  void reseedFromClock() override {}
+};
+
+// The characters the line editor would have stored for this typed text.
+void typeInto(const std::string& typed, RawLine& rawLine) {
+  rawLine.fill(0);
+  int stored = 0;
+  for (const char c : typed) {
+    if (stored == kMaxLineLength) break;
+    if (editorAccepts(static_cast<unsigned char>(c))) rawLine[stored++] = static_cast<unsigned char>(c);
+  }
+}
+
+std::string percent(int part, int whole) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f%%", whole == 0 ? 0.0 : 100.0 * part / whole);
+  return text;
+}
+
+}  // namespace
+
+KbLineCoverage coverLines(const KbCheck& check, const std::vector<std::string>& lines) {
+  KbLineCoverage coverage;
+  coverage.answered.assign(check.kb.groupCount() + 1, 0);
+  ZeroRandom random;
+  for (std::string typed : lines) {
+    if (!typed.empty() && typed.back() == '\r') typed.pop_back();
+    ++coverage.lines;
+    SessionState state;
+    typeInto(typed, state.rawLine);
+    prepareRawLine(state.rawLine);
+    if (lineIsBlank(state.rawLine)) {
+      ++coverage.blankLines;
+      continue;
+    }
+    if (buildTurnLines(state)) {
+      ++coverage.exitWords;
+      continue;
+    }
+    const KeyNode& key = findKey(state.patientLine, check.kb, state, random);
+    if (state.noKeyMatched || key.groupNumber <= 0)
+      coverage.unmatched.push_back(typed);
+    else
+      ++coverage.answered[key.groupNumber];
+  }
+  return coverage;
+}
+
+void writeCoverageReport(const KbCheck& check, const KbLineCoverage& coverage, std::ostream& out) {
+  const int searched = coverage.searched();
+  out << "lines " << coverage.lines << ", blank " << coverage.blankLines << ", exit word " << coverage.exitWords
+      << ", searched " << searched << ", matched by no key " << coverage.unmatched.size() << " ("
+      << percent(static_cast<int>(coverage.unmatched.size()), searched) << ")\n";
+  for (const std::string& line : coverage.unmatched) out << "  no key: " << line << '\n';
+  std::vector<int> firstKey(coverage.answered.size(), -1);
+  for (std::size_t i = check.kb.keyList.size(); i-- > 0;) {
+    const int group = check.kb.keyList[i].groupNumber;
+    if (group > 0 && group < static_cast<int>(firstKey.size())) firstKey[group] = static_cast<int>(i);
+  }
+  int silent = 0;
+  for (std::size_t group = 1; group < coverage.answered.size(); ++group) {
+    const int count = coverage.answered[group];
+    if (count == 0) {
+      ++silent;
+      continue;
+    }
+    out << "  group " << group << " (line " << check.keyLines[firstKey[group]] << ", \""
+        << check.kb.keyList[firstKey[group]].text.str() << "\"): " << count << (count == 1 ? " line\n" : " lines\n");
+  }
+  out << "groups that answered no line: " << silent << '\n';
+}
+
+}  // namespace zorva

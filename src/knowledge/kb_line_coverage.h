@@ -1,0 +1,33 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace zorva {
+
+struct KbCheck;
+
+// How a knowledge base meets a set of patient lines.
+struct KbLineCoverage {
+  int lines = 0;       // lines given, blank ones included
+  int blankLines = 0;  // screened as blank by the turn loop: never searched
+  int exitWords = 0;   // the exit word ends the program before any search
+  std::vector<std::string> unmatched;  // lines answered by the fallback, as given
+  std::vector<int> answered;           // lines answered, by group number (entry 0 unused)
+
+  int searched() const { return lines - blankLines - exitWords; }
+};
+
+// Passes each line through what the program does to a typed line (the line
+// editor's accepted characters and length, prepareRawLine, buildTurnLines)
+// and the key search. No random draw decides anything here: the search is
+// given a source that always answers 0.
+KbLineCoverage coverLines(const KbCheck& check, const std::vector<std::string>& lines);
+
+// The share of searched lines that no key matches, those lines, and for each
+// group that answered a line its first key, its line in the data file and
+// the number of lines.
+void writeCoverageReport(const KbCheck& check, const KbLineCoverage& coverage, std::ostream& out);
+
+}  // namespace zorva
