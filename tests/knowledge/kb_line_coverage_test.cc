@@ -21,12 +21,11 @@ std::string crlf(const std::vector<std::string>& lines) {
 
 // Group 1 I'M, 2 MOTHER, 3 QUIT, 4 HITHERE, 5 TAIL (a key past 230 typed
 // characters), 6 the fallback.
-const KbCheck& smallBase() {
-  static const KbCheck check = checkKnowledgeBase(crlf({
+KbCheck smallBase() {
+  return checkKnowledgeBase(crlf({
       "K I'M", "S YOU", "R 1", "K MOTHER", "R 2", "K QUIT", "R X949", "K HITHERE", "R 4", "K TAIL", "R 5",
       "K Klast", "R GO ON.",
   }));
-  return check;
 }
 
 // A line goes through what the program does to a typed line before the search.
@@ -48,8 +47,9 @@ TEST(KbLineCoverageTest, LinesAreTypedAndScreenedLikeThePatientsOwn) {
       {"nothing to see", 0},
       {"mothers", 0},                       // keys are whole words
   };
+  const KbCheck base = smallBase();
   for (const Case& c : cases) {
-    const KbLineCoverage coverage = coverLines(smallBase(), {c.typed});
+    const KbLineCoverage coverage = coverLines(base, {c.typed});
     ASSERT_EQ(coverage.searched(), 1) << c.typed;
     if (c.group == 0) {
       EXPECT_EQ(coverage.unmatched, std::vector<std::string>{c.typed.substr(0, c.typed.find('\r'))}) << c.typed;
@@ -71,9 +71,10 @@ TEST(KbLineCoverageTest, BlankLinesAndTheExitWordAreNeverSearched) {
 
 TEST(KbLineCoverageTest, ReportGivesTheShareTheLinesAndEachGroup) {
   const std::vector<std::string> lines = {"im here", "i'm here", "i'm back", "my mother", "what"};
-  const KbLineCoverage coverage = coverLines(smallBase(), lines);
+  const KbCheck base = smallBase();
+  const KbLineCoverage coverage = coverLines(base, lines);
   std::ostringstream out;
-  writeCoverageReport(smallBase(), coverage, out);
+  writeCoverageReport(base, coverage, out);
   EXPECT_EQ(out.str(),
             "lines 5, blank 0, exit word 0, searched 5, matched by no key 2 (40.0%)\n"
             "  no key: im here\n"
