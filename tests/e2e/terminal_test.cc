@@ -3,7 +3,9 @@
 // for the program in real time; they are kept few.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,12 +51,22 @@ class TerminalTest : public testing::Test {
     if (!TmuxTerminal::available()) GTEST_SKIP() << "tmux is not installed";
   }
 
-  // From the start through the loading sequence to the ready prompt.
+  // From the start through the loading sequence to the ready prompt. Past
+  // August 2000 one start in three first tells that the version is getting
+  // old: a key goes on.
   static void watchSplash(TmuxTerminal& term) {
     const std::regex percentage(" [0-9]{1,2}\\.[0-9]%$");
-    ASSERT_TRUE(term.waitFor(
-        [&](const Rows& rows) { return rows.size() == 25 && std::regex_search(rows[23], percentage); },
-        "a loading percentage on row 24"));
+    const std::string ageNotice = "Press any key to start current version...";
+    bool loading = false;
+    auto loadingOrNotice = [&](const Rows& rows) {
+      loading = rows.size() == 25 && std::regex_search(rows[23], percentage);
+      return loading || (rows.size() > 6 && rows[6] == ageNotice);
+    };
+    ASSERT_TRUE(term.waitFor(loadingOrNotice, "a loading percentage on row 24"));
+    if (!loading) {
+      term.keys({"Space"});
+      ASSERT_TRUE(term.waitFor(loadingOrNotice, "a loading percentage on row 24") && loading);
+    }
     ASSERT_TRUE(term.waitForText("Ready to begin session. Press Q to quit or any other key to continue..."));
     const Rows rows = term.rows();
     ASSERT_EQ(rows.size(), 25u);
@@ -94,13 +106,14 @@ class TerminalTest : public testing::Test {
     term.keys({"Enter"});
   }
 
-  // Enter at the ready prompt, then the name: up to the first prompt of the
-  // conversation under its rule.
-  static void beginConversation(TmuxTerminal& term, const std::string& name) {
-    term.keys({"Enter"});
-    ASSERT_TRUE(term.waitFor(
-        [](const Rows& rows) { return !rows.empty() && contains(rows[0], "NAME") && rows[0].ends_with(":"); },
-        "the name prompt"));
+  // The name prompt, typed out whole on row 1.
+  static bool namePromptShown(const Rows& rows) {
+    return !rows.empty() && contains(rows[0], "NAME") && rows[0].ends_with(":");
+  }
+
+  // The name at its prompt: up to the first prompt of the conversation,
+  // between its rules.
+  static void giveName(TmuxTerminal& term, const std::string& name) {
     term.type(name + "\r");
     ASSERT_TRUE(term.waitFor(atEmptyPrompt(term), "the first prompt of the conversation"));
     const Rows rows = term.rows();
@@ -110,6 +123,15 @@ class TerminalTest : public testing::Test {
     EXPECT_EQ(rows[upperRule - 1], kRule) << "the upper rule, row " << upperRule;
   }
 
+  // From the start to the first prompt of the conversation.
+  static void beginConversation(TmuxTerminal& term, const std::string& name) {
+    watchSplash(term);
+    if (HasFatalFailure()) return;
+    term.keys({"Enter"});
+    ASSERT_TRUE(term.waitFor(namePromptShown, "the name prompt"));
+    giveName(term, name);
+  }
+
   TempFolder work;
 };
 
@@ -117,7 +139,19 @@ TEST_F(TerminalTest, ANewPatientTalksAndQuits) {
   TmuxTerminal term({kProgram, kData}, work.path());
   watchSplash(term);
   if (HasFatalFailure()) return;
-  beginConversation(term, "dan");
+  term.keys({"Enter"});
+  ASSERT_TRUE(term.waitFor(namePromptShown, "the name prompt"));
+  const std::string prompt = term.rows()[0];
+
+  // The window made smaller and large again: a notice, then all of it back.
+  term.resize({70, 20});
+  ASSERT_TRUE(term.waitForText("Please make this terminal at least 80x25 (now 70x20)."));
+  term.resize({80, 25});
+  ASSERT_TRUE(term.waitFor([&](const Rows& rows) { return !rows.empty() && rows[0] == prompt; },
+                           "the name prompt again"));
+  EXPECT_EQ(term.cursor().column, static_cast<int>(prompt.size()) + 2) << "the cursor at the name field";
+
+  giveName(term, "dan");
   if (HasFatalFailure()) return;
 
   const std::string first = "i feel sad about my mother and my work";
@@ -179,6 +213,122 @@ TEST_F(TerminalTest, ANewPatientTalksAndQuits) {
   EXPECT_EQ(log[n - 2], "");
   EXPECT_TRUE(std::regex_match(log[n - 1], std::regex("Conversation ended at: [0-9]{1,2}:[0-9]{2}:[0-9]{2}\\.")))
       << log[n - 1];
+}
+
+TEST_F(TerminalTest, CtrlCEndsTheProgramKeepingTheLogAndGivesTheTerminalBack) {
+  // A shell around the program: its screen before, and the terminal's modes
+  // after.
+  TmuxTerminal term({"/bin/sh", "-c", "trap : INT; echo the shell was here; \"$0\" \"$1\"; code=$?; stty -a; exit $code",
+                     kProgram, kData},
+                    work.path());
+  beginConversation(term, "eve");
+  if (HasFatalFailure()) return;
+  const std::string said = "i am worried about my father and my sister";
+  typeLine(term, said);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(term.waitFor(atEmptyPrompt(term, said), "the prompt of the second turn"));
+  term.type("and this line is never finished");
+  ASSERT_TRUE(term.waitForText(" > and this line is never finished"));
+
+  term.keys({"C-c"});
+  ASSERT_TRUE(term.waitForExit());
+  EXPECT_EQ(term.exitCode(), 130);
+
+  // The shell's own screen is back, with nothing of the program's on it.
+  const Rows rows = term.rows();
+  const std::string screen = term.screen();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0], "the shell was here") << screen;
+  EXPECT_FALSE(contains(screen, "─")) << screen;
+  EXPECT_FALSE(contains(screen, " > ")) << screen;
+  // And the terminal's modes are the shell's: lines edited and echoed, Ctrl-S
+  // and Ctrl-Q for the flow, Enter as a line feed.
+  std::vector<std::string> modes;
+  std::istringstream words(screen);
+  for (std::string word; words >> word;) modes.push_back(word);
+  for (const std::string mode : {"icanon", "echo", "isig", "ixon", "icrnl", "opost"}) {
+    EXPECT_NE(std::find(modes.begin(), modes.end(), mode), modes.end()) << mode << "\n" << screen;
+    EXPECT_EQ(std::find(modes.begin(), modes.end(), "-" + mode), modes.end()) << mode << "\n" << screen;
+  }
+
+  // The log holds every line said or typed, and no ending: the conversation
+  // did not end, the program did.
+  const std::vector<std::string> log = lines(work.read("HISTORY/LOG00001.LOG"));
+  ASSERT_GE(log.size(), 8u) << work.read("HISTORY/LOG00001.LOG");
+  EXPECT_EQ(log[0], "QMX-Zorva V3.86 log file #1.");
+  EXPECT_EQ(log[3], "Patient: EVE.");
+  EXPECT_TRUE(log[5].starts_with("Zorva: ")) << "the greeting: " << log[5];
+  const std::size_t n = log.size();
+  EXPECT_EQ(log[n - 2], "Eve  : " + said);
+  EXPECT_TRUE(log[n - 1].starts_with("Zorva: ")) << "the answer: " << log[n - 1];
+}
+
+TEST_F(TerminalTest, ATerminalThatGoesAwayEndsTheProgramAsAHangUp) {
+  TmuxTerminal term({kProgram, kData}, work.path());
+  watchSplash(term);
+  if (HasFatalFailure()) return;
+  term.keys({"Enter"});
+  ASSERT_TRUE(term.waitFor(namePromptShown, "the name prompt"));
+
+  // No hang-up signal comes through; the program must not go on reading a
+  // terminal that is no more.
+  term.hangUp();
+  ASSERT_TRUE(term.waitForExit(std::chrono::seconds(20)));
+  EXPECT_EQ(term.exitCode(), 128 + 1);
+  const std::vector<std::string> log = lines(work.read("HISTORY/LOG00001.LOG"));
+  ASSERT_EQ(log.size(), 2u) << work.read("HISTORY/LOG00001.LOG");
+  EXPECT_EQ(log[0], "QMX-Zorva V3.86 log file #1.");
+}
+
+TEST_F(TerminalTest, TheSplashHasItsGlyphsAndColoursWhereTheLocaleKnowsNoUnicode) {
+  // Many a login has no locale at all; the terminal still speaks UTF-8.
+  TmuxTerminal term({"/bin/sh", "-c", "echo the shell was here; exec \"$0\" \"$1\"", kProgram, kData}, work.path(),
+                    {}, {"LC_ALL=C", "LANG=C"});
+  watchSplash(term);  // the frame's glyphs
+  if (HasFatalFailure()) return;
+  const auto cells = term.cells();
+  ASSERT_EQ(cells.size(), 25u);
+  auto cell = [&](int column, int row) {
+    const auto& line = cells[row - 1];
+    return column <= static_cast<int>(line.size()) ? line[column - 1] : TmuxTerminal::Cell{};
+  };
+  // The terminal's colours: 6 cyan, 10 to 15 bright green, yellow, blue,
+  // magenta, cyan and white.
+  EXPECT_EQ(cell(1, 1).glyph, "R");
+  EXPECT_EQ(cell(1, 1).color, 15) << "Running, white";
+  EXPECT_EQ(cell(6, 4).glyph, "┌");
+  EXPECT_EQ(cell(6, 4).color, 14) << "the frame, light cyan";
+  EXPECT_EQ(cell(6, 4).background, 0) << "on black";
+  EXPECT_EQ(cell(72, 21).glyph, "┘");
+  EXPECT_EQ(cell(72, 21).color, 14);
+  EXPECT_EQ(cell(8, 20).glyph, "U");
+  EXPECT_EQ(cell(8, 20).color, 10) << "URL:, light green";
+  EXPECT_EQ(cell(13, 20).color, 11) << "the address, yellow";
+  int blocks = 0;
+  for (int row = 6; row <= 17; ++row) {
+    for (int column = 7; column <= 71; ++column) {
+      const TmuxTerminal::Cell c = cell(column, row);
+      if (c.glyph == "█" || c.glyph == "▀" || c.glyph == "▄" || c.glyph == "▌" || c.glyph == "▐") {
+        ++blocks;
+        EXPECT_EQ(c.color, 12) << "the banners, light blue: column " << column << ", row " << row;
+      }
+    }
+  }
+  EXPECT_GT(blocks, 100);
+  EXPECT_EQ(cell(1, 24).glyph, "R");
+  EXPECT_EQ(cell(1, 24).color, 14) << "the ready prompt, light cyan";
+  EXPECT_TRUE(cell(1, 24).blinking) << "and blinking";
+  EXPECT_EQ(cell(76, 24).glyph, "1");
+  EXPECT_EQ(cell(76, 24).color, 6) << "100%, cyan";
+  EXPECT_FALSE(cell(76, 24).blinking);
+
+  term.keys({"q"});
+  ASSERT_TRUE(term.waitForExit());
+  EXPECT_EQ(term.exitCode(), 0);
+  const Rows rows = term.rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0], "the shell was here") << term.screen();
+  EXPECT_FALSE(contains(term.screen(), "█")) << term.screen();
 }
 
 TEST_F(TerminalTest, ATerminalTooSmallIsRefusedWithTheSizeItNeeds) {

@@ -1,8 +1,9 @@
 #include "support/tmux_terminal.h"
 
+#include <signal.h>  // kill
+
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -41,19 +42,97 @@ std::string numbered(const std::vector<std::string>& rows) {
   return out;
 }
 
+// Applies one SGR sequence ("1;38;5;12") to the attributes of the cells
+// that follow it.
+void applySgr(const std::string& parameters, TmuxTerminal::Cell& pen) {
+  std::vector<int> numbers;
+  std::string number;
+  for (char c : parameters + ";") {
+    if (c == ';' || c == ':') {
+      numbers.push_back(number.empty() ? 0 : std::atoi(number.c_str()));
+      number.clear();
+    } else {
+      number += c;
+    }
+  }
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const int n = numbers[i];
+    if (n == 0) {
+      pen = TmuxTerminal::Cell{};
+    } else if (n == 1) {
+      pen.bold = true;
+    } else if (n == 22) {
+      pen.bold = false;
+    } else if (n == 5) {
+      pen.blinking = true;
+    } else if (n == 25) {
+      pen.blinking = false;
+    } else if (n >= 30 && n <= 37) {
+      pen.color = n - 30;
+    } else if (n >= 90 && n <= 97) {
+      pen.color = n - 90 + 8;
+    } else if (n == 39) {
+      pen.color = -1;
+    } else if (n >= 40 && n <= 47) {
+      pen.background = n - 40;
+    } else if (n >= 100 && n <= 107) {
+      pen.background = n - 100 + 8;
+    } else if (n == 49) {
+      pen.background = -1;
+    } else if ((n == 38 || n == 48) && i + 2 < numbers.size() && numbers[i + 1] == 5) {
+      (n == 38 ? pen.color : pen.background) = numbers[i + 2];
+      i += 2;
+    } else if ((n == 38 || n == 48) && i + 1 < numbers.size() && numbers[i + 1] == 2) {
+      i += 4;  // a true colour: no test here uses one
+    }
+  }
+}
+
+// The cells of a capture with escapes: the attributes carry on from cell to
+// cell, and from row to row, until an escape changes them.
+std::vector<std::vector<TmuxTerminal::Cell>> cellsOf(const std::string& capture) {
+  std::vector<std::vector<TmuxTerminal::Cell>> rows(1);
+  TmuxTerminal::Cell pen;
+  for (std::size_t i = 0; i < capture.size();) {
+    const auto byte = static_cast<unsigned char>(capture[i]);
+    if (byte == '\n') {
+      rows.emplace_back();
+      ++i;
+    } else if (byte == 0x1b && i + 1 < capture.size() && capture[i + 1] == '[') {
+      std::size_t end = i + 2;
+      while (end < capture.size() && !(capture[end] >= 0x40 && capture[end] <= 0x7e)) ++end;
+      if (end < capture.size() && capture[end] == 'm') applySgr(capture.substr(i + 2, end - i - 2), pen);
+      i = end + 1;
+    } else {
+      const std::size_t length = byte >= 0xf0 ? 4 : byte >= 0xe0 ? 3 : byte >= 0xc0 ? 2 : 1;
+      TmuxTerminal::Cell cell = pen;
+      cell.glyph = capture.substr(i, length);
+      rows.back().push_back(cell);
+      i += length;
+    }
+  }
+  if (rows.back().empty()) rows.pop_back();
+  return rows;
+}
+
 }  // namespace
 
 bool TmuxTerminal::available() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
 
 TmuxTerminal::TmuxTerminal(const std::vector<std::string>& command, const std::string& workingFolder, Size size,
                            const std::vector<std::string>& environment) {
-  // The folder's random name keeps this server apart from every other one.
-  socket_ = "zorva-" + std::filesystem::path(control_.path()).filename().string();
+  // A socket in a fresh folder of its own keeps this server apart from
+  // every other one, and goes with the folder.
+  socket_ = control_.file("tmux.socket");
   control_.write("tmux.conf",
                  "set -g status off\n"
                  "set -g default-shell /bin/sh\n"
                  "set -g history-limit 100\n");
-  std::string script = "cd " + shellWord(workingFolder) + " || exit 1\nexport TERM=xterm-256color\n";
+  // The script catches what Ctrl-C and the like send to the whole terminal,
+  // so that it outlives the program to record its exit code; the program
+  // itself starts with every signal at its default.
+  std::string script = "trap : INT TERM HUP QUIT\necho $$ >" + shellWord(control_.file("group")) + "\ncd " +
+                       shellWord(workingFolder) + " || exit 1\nexport TERM=xterm-256color\n";
   for (const std::string& setting : environment) script += "export " + shellWord(setting) + "\n";
   for (const std::string& word : command) script += shellWord(word) + " ";
   script += "\necho $? >" + shellWord(control_.file("exit.part")) + "\n";
@@ -67,10 +146,18 @@ TmuxTerminal::TmuxTerminal(const std::vector<std::string>& command, const std::s
   if (!said.empty()) ADD_FAILURE() << "tmux did not start the program: " << said;
 }
 
-TmuxTerminal::~TmuxTerminal() { tmux({"kill-server"}); }
+TmuxTerminal::~TmuxTerminal() {
+  tmux({"kill-server"});
+  // Whatever of the program is left (a program that does not end when its
+  // terminal goes) goes too: the script leads the pane's process group.
+  const int group = std::atoi(control_.read("group").c_str());
+  if (group > 1) kill(-group, SIGKILL);
+}
+
+void TmuxTerminal::hangUp() { tmux({"kill-session", "-t", kSession}); }
 
 std::string TmuxTerminal::tmux(const std::vector<std::string>& arguments) const {
-  std::string command = "env -u TMUX tmux -u -L " + shellWord(socket_);
+  std::string command = "env -u TMUX tmux -u -S " + shellWord(socket_);
   for (const std::string& argument : arguments) command += " " + shellWord(argument);
   command += " 2>&1";
   std::string output;
@@ -111,8 +198,8 @@ std::vector<std::string> TmuxTerminal::rows() const { return splitRows(screen())
 
 std::string TmuxTerminal::screen() const { return tmux({"capture-pane", "-p", "-t", kSession}); }
 
-std::string TmuxTerminal::screenWithAttributes() const {
-  return tmux({"capture-pane", "-p", "-e", "-t", kSession});
+std::vector<std::vector<TmuxTerminal::Cell>> TmuxTerminal::cells() const {
+  return cellsOf(tmux({"capture-pane", "-p", "-e", "-t", kSession}));
 }
 
 TmuxTerminal::Cursor TmuxTerminal::cursor() const {

@@ -20,9 +20,9 @@ struct TmuxTerminalSize {
 };
 
 // A real terminal for a program under test: a detached tmux session of a
-// given size on a tmux server of its own (its own socket and config, the
-// status line off), so that a test never touches anyone's tmux and tests
-// run side by side. The program runs in the given folder with
+// given size on a tmux server of its own (its own socket, in a fresh
+// folder, and its own config, the status line off), so that a test never
+// touches anyone's tmux and tests run side by side. The program runs in the given folder with
 // TERM=xterm-256color; its exit code is recorded and the screen stays as it
 // left it. The server goes with the object.
 //
@@ -39,6 +39,16 @@ struct TmuxTerminalSize {
 class TmuxTerminal {
  public:
   using Size = TmuxTerminalSize;
+  // One cell as the terminal shows it. Colours are the terminal's sixteen
+  // (0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white,
+  // 8 to 15 the bright ones); -1 is the terminal's default.
+  struct Cell {
+    std::string glyph;  // UTF-8
+    int color = -1;
+    int background = -1;
+    bool bold = false;
+    bool blinking = false;
+  };
   struct Cursor {
     int column = 0;  // 1-based, as the screen's rows and columns
     int row = 0;
@@ -64,13 +74,18 @@ class TmuxTerminal {
   void keys(const std::vector<std::string>& names);
   // Makes the terminal that size, as a user dragging its window would.
   void resize(Size size);
+  // Closes the terminal under the program, as closing its window does. The
+  // script around the program keeps the hang-up signal to itself, as some
+  // launchers do, so the program learns of it only from the terminal. The
+  // screen cannot be read afterwards; the exit code can.
+  void hangUp();
 
   // The screen's rows as text, trailing blanks dropped.
   std::vector<std::string> rows() const;
   // The whole screen, rows joined by line feeds.
   std::string screen() const;
-  // The same with the terminal's colour and attribute escapes.
-  std::string screenWithAttributes() const;
+  // The screen's cells, row by row, each row up to its last non-blank.
+  std::vector<std::vector<Cell>> cells() const;
   Cursor cursor() const;
 
   // Waits until text is on the screen.
