@@ -1,2 +1,26 @@
 // The knowledge-base author's tool: wiring only.
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "session/replay_command.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: qmxzorva-kb check [DIR | FILE] [--lines FILE]\n"
+    "       qmxzorva-kb replay [DIR] [--seed N] [--date \"YYYY-MM-DD HH:MM\"] [--name NAME] [--explain]\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (args[0] == "replay") return zorva::replayCommand(rest, std::cin, std::cout, std::cerr);
+  std::cerr << kUsage;
+  return 2;
+}

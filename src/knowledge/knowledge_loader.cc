@@ -9,6 +9,7 @@
 #include "common/runtime_error.h"
 #include "common/system_info.h"
 #include "console/console.h"
+#include "console/key_wait.h"
 #include "knowledge/data_file.h"
 #include "knowledge/data_file_parser.h"
 #include "knowledge/knowledge_base.h"
@@ -53,7 +54,7 @@ void warnAboutSize(Console& console, std::int64_t fileSize, std::int64_t largest
   for (int i = 0; i < 3; ++i) writeLine(console, std::string(kSizeLabels[i]) + std::to_string(figures[i]));
   writeLine(console, "");
   writeLine(console, "Press any key to attempt to run QMX-Zorva...");
-  console.nextKey();
+  takeKey(console);
 }
 
 // The loader's messages for what the parse meets.
@@ -65,13 +66,13 @@ class ScreenListener final : public DataFileListener {
     console_.clearWindow();
     writeLine(console_, "Error reading ZORVA.DAT, invalid record ID.");
     writeLine(console_, "LINE: " + std::to_string(lineNumber) + ". RECORD: " + text.str());
-    console_.nextKey();
+    takeKey(console_);
   }
   void replyBeforeFirstKey(int, const ShortText&) override {
     writeLine(console_, "Data file error: reply found before first key.");
     writeLine(console_, "");
     writeLine(console_, "Press any key to resume...");
-    console_.nextKey();
+    takeKey(console_);
   }
   // Nothing to show: the record is ignored; the author's check reports it.
   void groupTextBeforeFirstKey(int, char, const ShortText&) override {}
@@ -81,7 +82,7 @@ class ScreenListener final : public DataFileListener {
 };
 
 bool endAfterKey(Console& console) {
-  console.nextKey();
+  takeKey(console);
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include "common/outside.h"
 #include "common/runtime_error.h"
 #include "console/console.h"
+#include "console/key_wait.h"
 #include "records/log_lines.h"
 #include "session/session_state.h"
 
@@ -99,7 +100,7 @@ void showReasonAndWait(Console& console, const std::array<std::string_view, 5>& 
   }
   console.setTextColor(kKeyPromptColor);
   console.writeText(kKeyPrompt);
-  console.nextKey();
+  takeKey(console);
 }
 
 // The number text reads as a whole decimal number: leading spaces, an

@@ -8,6 +8,7 @@
 #include "common/random.h"
 #include "console/analyzing_pause.h"
 #include "console/console.h"
+#include "console/key_wait.h"
 #include "console/say.h"
 #include "records/history_index.h"
 #include "records/log_lines.h"
@@ -51,6 +52,8 @@ void conversationWindow(const SessionState& state, Console& console, int row) {
   console.moveCursor(1, row);
 }
 
+// Column 80 stays as it is: a character there would move the cursor below
+// the last row and scroll the rule away. No prompt reaches it.
 void blankPromptRow(Console& console) {
   console.moveCursor(1, 2);
   console.writeText(std::string(kScreenColumns - 1, ' '));
@@ -139,12 +142,12 @@ Outcome quitConversation(SessionState& state, Outside& outside) {
   if (decision == Decision::NewPatient) {
     endConversationLog(state, outside);
     runPromptHighlight(kRestartPrompt, outside);
-    console.nextKey();
+    takeKey(console);
     blankPromptRow(console);
     return newPatient(outside);
   }
   runPromptHighlight(kTerminatePrompt, outside);
-  console.nextKey();
+  takeKey(console);
   return closeProgram(state, outside);
 }
 
@@ -156,7 +159,7 @@ Outcome endForManners(SessionState& state, Outside& outside) {
   logMannersEnding(state);
   bottomWindow(console);
   runPromptHighlight(kMannersPrompt, outside);
-  const int key = console.nextKey();
+  const int key = takeKey(console);
   if (key == 'n' || key == 'N') {
     endConversationLog(state, outside);
     return newPatient(outside);

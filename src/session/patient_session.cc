@@ -75,8 +75,10 @@ void greet(SessionState& state, Outside& outside) {
   console.delayMs(15);
   calendarWord(state.sessionTimeWord, outside.clock.now(), outside.random);
   if (outside.clock.now().year > 2006 && outside.random.random(28) == 0) {
+    // The source is named for each line: it is forgotten once a line is logged.
     state.speechSource = "greeting";
     say(" THIS IS AMAZING! THIS PROGRAM IS SO OLD AND YOU STILL USE IT? I MADE IT IN 2000!", state, outside);
+    state.speechSource = "greeting";
     say(" HEY! WAS IT SO SUCCESSFUL OR WHAT? ANYWAYS, ENJOY OLDIES!", state, outside);
     console.newLine();
   }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "common/stepping_clock.h"
+#include "session/patient_session.h"
 #include "session/replay.h"
 
 namespace zorva {
@@ -19,9 +20,10 @@ bool readDate(const std::string& text, DateTime& date) {
   char end;
   if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &end) != 5)
     return false;
-  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || hour < 0 || minute < 0)
-    return false;
-  date = DateTime{year, month, day, weekdayOf(year, month, day), hour, minute, 0, 0};
+  if (month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || hour < 0 || minute < 0) return false;
+  const DateTime calendar = civilFromDays(daysFromCivil(year, month, day));
+  if (calendar.day != day || calendar.month != month) return false;  // 31 April, 30 February
+  date = DateTime{year, month, day, calendar.weekday, hour, minute, 0, 0};
   return true;
 }
 
@@ -46,11 +48,17 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
       ++i;
     } else if (arg == "--date" && hasValue && readDate(args[i + 1], options.date)) {
       ++i;
-    } else if (arg == "--name" && hasValue) {
+    } else if (arg == "--name" && hasValue && isPlausibleName(args[i + 1])) {
+      // A name the program turns down would be asked for again and again and
+      // no line would ever be played.
       options.name = args[++i];
     } else if (!haveDirectory && arg.rfind("--", 0) != 0) {
       options.dataDirectory = arg;
       haveDirectory = true;
+    } else if (arg == "--name" && hasValue) {
+      errors << "qmxzorva-kb replay: the name " << args[i + 1]
+             << " would be turned down: 3 to 12 letters, with vowels and consonants\n";
+      return 2;
     } else {
       errors << "qmxzorva-kb replay: cannot read the argument " << arg << "\n" << kUsage << "\n";
       return 2;

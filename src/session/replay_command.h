@@ -9,7 +9,8 @@ namespace zorva {
 // `replay [DIR] [--seed N] [--date "YYYY-MM-DD HH:MM"] [--name NAME] [--explain]`:
 // the arguments after the word replay. Reads patient lines from `in`, prints
 // the conversation logs to `out`, complaints to `errors`. Gives the exit
-// code: the program's, or 2 for arguments it cannot read.
+// code: the program's, or 2 for arguments it cannot read (a date that is
+// no calendar date, a name the program would never accept).
 [[nodiscard]] int replayCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                                 std::ostream& errors);
 

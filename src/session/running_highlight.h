@@ -4,6 +4,7 @@
 
 namespace zorva {
 
+class Console;
 struct Outside;
 
 // A prompt written on row 25 from its first column.

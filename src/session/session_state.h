@@ -70,7 +70,8 @@ struct SessionState {
   ShortText timeWord{255};
   ReplySource replySource;
   // The kind of the next line Zorva speaks ("greeting", "screen blank", ...),
-  // set by the conversation code for the author's tool; say leaves it alone.
+  // or "patient" while the patient types, set by the conversation code for
+  // the author's tool; say leaves it alone.
   std::string speechSource;
 
   // The patient (set by the patient set-up).

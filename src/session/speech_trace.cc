@@ -36,6 +36,11 @@ void traceSpeech(SessionState& state, std::function<void(std::string_view line)>
                  std::function<void(std::string_view line, const std::string& source)> onZorva) {
   state.logFile.setObserver([&state, onLine = std::move(onLine), onZorva = std::move(onZorva)](std::string_view line) {
     if (onLine) onLine(line);
+    // The patient's own line, even when a patient named Zorva gives it her label.
+    if (state.speechSource == kPatientLineSource) {
+      state.speechSource.clear();
+      return;
+    }
     if (!isZorvaLogLine(line, state)) return;
     if (onZorva) onZorva(line, speechSourceOf(state));
     state.speechSource.clear();

@@ -8,6 +8,10 @@ namespace zorva {
 
 struct SessionState;
 
+// The speech source the turn loop names while the patient types: the next
+// log line is the patient's, not Zorva's.
+inline constexpr std::string_view kPatientLineSource = "patient";
+
 // Whether a log line is one of Zorva's: it starts with her label, padded to
 // the patient's name.
 bool isZorvaLogLine(std::string_view line, const SessionState& state);
@@ -19,7 +23,8 @@ bool isZorvaLogLine(std::string_view line, const SessionState& state);
 std::string speechSourceOf(const SessionState& state);
 
 // Watches state.logFile: every line goes to onLine, and each of Zorva's lines
-// also to onZorva with its source, after which the source is forgotten.
+// also to onZorva with its source, after which the source is forgotten. A
+// line logged while the source is kPatientLineSource is the patient's.
 void traceSpeech(SessionState& state, std::function<void(std::string_view line)> onLine,
                  std::function<void(std::string_view line, const std::string& source)> onZorva);
 

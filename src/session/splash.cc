@@ -8,9 +8,9 @@
 #include "common/system_info.h"
 #include "common/version.h"
 #include "console/console.h"
+#include "console/key_wait.h"
 #include "session/session_state.h"
 #include "session/splash_banners.h"
-
 
 namespace zorva {
 
@@ -63,14 +63,24 @@ void drawFrame(Console& console) {
   writeAt(console, 72, 21, 11, "\xD9");
 }
 
+// The address line stays inside the frame, columns 8 to 71, whatever the
+// settings hold: a longer address is cut there.
 void drawAddressLine(Console& console) {
-  writeAt(console, 8, 20, 10, "URL: ");
-  console.setTextColor(14);
-  console.writeText(ZORVA_WEB_ADDRESS);
-  console.setTextColor(10);
-  console.writeText("  E-MAIL: ");
-  console.setTextColor(14);
-  console.writeText(ZORVA_AUTHOR_EMAIL);
+  constexpr int kFirstColumn = 8;
+  constexpr int kLastColumn = 71;
+  struct Piece {
+    std::string_view text;
+    int color;
+  };
+  const Piece pieces[] = {{"URL: ", 10}, {ZORVA_WEB_ADDRESS, 14}, {"  E-MAIL: ", 10}, {ZORVA_AUTHOR_EMAIL, 14}};
+  console.moveCursor(kFirstColumn, 20);
+  std::size_t room = kLastColumn - kFirstColumn + 1;
+  for (const Piece& piece : pieces) {
+    const std::string_view shown = piece.text.substr(0, room);
+    console.setTextColor(piece.color);
+    console.writeText(shown);
+    room -= shown.size();
+  }
   console.newLine();
 }
 
@@ -103,7 +113,7 @@ bool showSplash(SessionState& state, Outside& outside) {
     console.newLine();
     console.writeText("Press any key to continue...");
     console.newLine();
-    console.nextKey();
+    takeKey(console);  // the whole key: none of it answers the ready prompt
     console.clearWindow();
   }
   state.authorName = "Arlon Venn";
@@ -126,7 +136,8 @@ bool showSplash(SessionState& state, Outside& outside) {
     busyWait();
   }
 
-  writeAt(console, 46, 1, 7, std::string(31, ' '));
+  console.moveCursor(46, 1);  // in the colour the loading left
+  console.writeText(std::string(31, ' '));
   writeAt(console, 1, 1, 15, "Running");
   console.moveCursor(1, 2);
   console.writeText(std::string(80, ' '));

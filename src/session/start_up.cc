@@ -9,6 +9,7 @@
 #include "common/system_info.h"
 #include "common/version.h"
 #include "console/console.h"
+#include "console/key_wait.h"
 #include "knowledge/knowledge_base.h"
 #include "knowledge/knowledge_loader.h"
 #include "session/session_state.h"
@@ -112,14 +113,14 @@ int runStartUp(const std::vector<std::string>& args, KnowledgeBase& kb, SessionS
   if (clockBeforeMarch2000(today)) {
     console.setTextColor(kLightGrey);
     writeLines(console, kClockNotice);
-    console.nextKey();
+    takeKey(console);
     return kExitNormal;
   }
   if (fromSeptember2000(today) && outside.random.random(3) == 1) {
     console.clearWindow();
     console.setTextColor(kLightGrey);
     writeLines(console, kAgeNotice);
-    console.nextKey();
+    takeKey(console);
   }
 
   if (!next.showSplash || !next.showSplash(state, outside)) return kExitNormal;

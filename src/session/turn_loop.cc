@@ -16,6 +16,7 @@
 #include "remarks/screening_remarks.h"
 #include "session/conversation_end.h"
 #include "session/session_state.h"
+#include "session/speech_trace.h"
 #include "text/line_screening.h"
 #include "text/pronoun_swap.h"
 #include "text/reply_finish.h"
@@ -218,6 +219,7 @@ Step Turn::run() {
 
   console_.setTextColor(7);
   console_.writeText(" > ");
+  state_.speechSource = kPatientLineSource;
   readPatientLine(state_, outside_);
   prepareRawLine(state_.rawLine);
   if (state_.mannersScore < 0) state_.mannersScore = 0;

@@ -149,6 +149,34 @@ TEST_F(ConversationTest, MenuContinueThenNewPatientThenQuit) {
   EXPECT_EQ(program.indexFile().substr(0, 8), "LOG00003");
 }
 
+TEST_F(ConversationTest, TheKeyThatAnswersTheRestartPromptIsTakenWhole) {
+  program.patient.lines = {"I must say goodbye now", "I am new here"};
+  program.patient.menuKeys = {'N'};
+  program.patient.names = {"Dan", "Anna"};
+  program.console.setIdle([this](ScriptedConsole& console) {
+    if (console.rowText(kScreenRows).find("Press any key to restart") != std::string::npos)
+      return console.pressScanKey(72);  // Up: 0, then the scan code of H
+    program.patient.act(console);
+  });
+  EXPECT_EQ(program.run(), 0);
+  const auto second = program.logLines(2);
+  ASSERT_GE(second.size(), 4u);
+  EXPECT_EQ(second[3], "Patient: ANNA.");
+}
+
+TEST_F(ConversationTest, AQuitRefreshesTheQuoteTotalInTheHeadersColumn) {
+  program.patient.lines = {"I am here", "I am still here", "goodbye then"};
+  std::string header;
+  program.console.setIdle([&](ScriptedConsole& console) {
+    if (console.rowText(kScreenRows).find("Quit / Continue") != std::string::npos) header = console.rowText(1);
+    program.patient.act(console);
+  });
+  EXPECT_EQ(program.run(), 0);
+  // Three turns: the header of the third shows 4, the refresh 6, in column 74.
+  ASSERT_GE(header.size(), 75u);
+  EXPECT_EQ(header.substr(73), "6.");
+}
+
 TEST_F(ConversationTest, TheExitWordEndsAtOnceWithoutEndingLines) {
   program.patient.lines = {"I am here", "qxq"};
   EXPECT_EQ(program.run(), 0);
@@ -184,9 +212,9 @@ TEST_F(ConversationTest, TheHeaderAppearsFromTheSecondTurnWithTheQuoteTotal) {
   EXPECT_NE(screens[2].find("Total Quotes: 4."), std::string::npos);
 }
 
-class SplashTest : public ConversationTest {
+class SplashConversationTest : public ConversationTest {
  protected:
-  SplashTest() {
+  SplashConversationTest() {
     program.console.setIdle([this](ScriptedConsole& console) {
       if (console.rowText(24).find("Ready to begin session") != std::string::npos) readyScreen = console.screenText();
       program.patient.act(console);
@@ -195,7 +223,7 @@ class SplashTest : public ConversationTest {
   std::string readyScreen;
 };
 
-TEST_F(SplashTest, QAtTheReadyPromptEndsBeforeAnyLog) {
+TEST_F(SplashConversationTest, QAtTheReadyPromptEndsBeforeAnyLog) {
   program.patient.otherKeys = {'Q'};
   EXPECT_EQ(program.run(), 0);
   EXPECT_NE(readyScreen.find(" 100%"), std::string::npos);
@@ -203,7 +231,7 @@ TEST_F(SplashTest, QAtTheReadyPromptEndsBeforeAnyLog) {
   EXPECT_EQ(program.indexFile(), "");
 }
 
-TEST_F(SplashTest, AnyOtherKeyBegins) {
+TEST_F(SplashConversationTest, AnyOtherKeyBegins) {
   program.patient.otherKeys = {'\r'};
   program.patient.lines = {"I am here"};
   EXPECT_EQ(program.run(), 0);

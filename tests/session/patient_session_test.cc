@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "session/speech_trace.h"
+#include "support/speech_fixture.h"
 
 namespace zorva {
 namespace {
@@ -20,6 +24,58 @@ TEST(PatientSessionTest, NamesMustBePlausible) {
   };
   for (const auto& c : cases) EXPECT_EQ(isPlausibleName(c.name), c.accepted) << c.name;
   EXPECT_FALSE(isPlausibleName(std::string(79, 'A') + "E"));
+}
+
+// The set-up on its own, every chance answered 1 unless pinned.
+class PatientSetUpTest : public SpeechFixture {
+ protected:
+  PatientSetUpTest() {
+    random.byDefault(1);
+    traceSpeech(state, nullptr, [this](std::string_view line, const std::string& source) {
+      spoken.emplace_back(line);
+      sources.push_back(source);
+    });
+  }
+
+  std::vector<std::string> spoken;
+  std::vector<std::string> sources;
+};
+
+TEST_F(PatientSetUpTest, AShortGreetingGivesTheRuleOnRowThreeAndTheWindowFromRowFour) {
+  screen.typeKeys("Al\rdan\r");  // the first one is turned down
+  ASSERT_TRUE(startPatientSession(state, outside));
+  EXPECT_EQ(state.patientName, "DAN");
+  EXPECT_EQ(state.patientNameShown, "Dan");
+  EXPECT_EQ(state.quoteCount, -2);
+  EXPECT_EQ(state.turnCount, 0);
+  ASSERT_EQ(spoken.size(), 1u);
+  EXPECT_EQ(sources[0], "greeting");
+  EXPECT_EQ(state.windowTop, 4);
+  const std::string rule(80, static_cast<char>(196));
+  EXPECT_EQ(screen.rowText(3), rule);
+  EXPECT_EQ(screen.rowText(24), rule);
+  EXPECT_EQ(screen.window().top, 4);
+  EXPECT_EQ(screen.window().bottom, 23);
+  EXPECT_EQ(console.cursorColumn(), 1);
+  EXPECT_EQ(console.cursorRow(), 1);
+}
+
+TEST_F(PatientSetUpTest, BothLinesOfTheOldProgramGreetingComeBeforeTheGreeting) {
+  clock.set(DateTime{2010, 6, 7, 1, 9, 0, 0, 0});
+  random.whenDrawing(28, 0);
+  screen.typeKeys("Dan\r");
+  ASSERT_TRUE(startPatientSession(state, outside));
+  ASSERT_EQ(spoken.size(), 3u);
+  EXPECT_EQ(spoken[0], "Zorva: THIS IS AMAZING! THIS PROGRAM IS SO OLD AND YOU STILL USE IT? I MADE IT IN 2000!");
+  EXPECT_EQ(spoken[1], "Zorva: HEY! WAS IT SO SUCCESSFUL OR WHAT? ANYWAYS, ENJOY OLDIES!");
+  EXPECT_EQ(sources, (std::vector<std::string>{"greeting", "greeting", "greeting"}));
+}
+
+TEST_F(PatientSetUpTest, TheExitWordAtTheNamePromptLeavesTheLogWithItsHeader) {
+  screen.typeKeys("QxQ\r");
+  EXPECT_FALSE(startPatientSession(state, outside));
+  EXPECT_FALSE(state.logFile.isOpen());
+  EXPECT_TRUE(spoken.empty());
 }
 
 }  // namespace

@@ -59,10 +59,22 @@ TEST_F(ReplayTest, ExplainNamesTheSourceOfEveryZorvaLine) {
   }
 }
 
+TEST_F(ReplayTest, APatientNamedZorvaKeepsHerLinesUnexplained) {
+  const std::string out = replay({"--explain", "--name", "Zorva"}, "I am happy to be here today\n");
+  const std::string typed = "Zorva: I am happy to be here today\n";
+  const std::size_t at = out.find(typed);
+  ASSERT_NE(at, std::string::npos) << out;
+  EXPECT_NE(out.substr(at + typed.size(), 4), "  = ") << out;
+  EXPECT_EQ(out.substr(out.size() - 11), "Zorva: qxq\n");
+}
+
 TEST_F(ReplayTest, UnreadableArgumentsAreRefused) {
-  replay({"--seed", "x1"}, "", 2);
-  replay({"--date", "2001-13-01 10:00"}, "", 2);
-  replay({"--frobnicate"}, "", 2);
+  const std::vector<std::vector<std::string>> refused = {
+      {"--seed", "x1"},  {"--date", "2001-13-01 10:00"}, {"--date", "2001-02-29 10:00"},
+      {"--frobnicate"},  {"--name", "Al"},               {"--name", "qxq"},
+  };
+  for (const auto& args : refused) replay(args, "", 2);
+  replay({"--date", "2000-02-29 10:00"}, "", 0);  // a leap day: the clock check turns it down
 }
 
 }  // namespace

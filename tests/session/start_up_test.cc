@@ -107,7 +107,8 @@ TEST_F(StartUpTest, DateChecks) {
     console.clearWindow();
     setDate(c.year, c.month, c.day);
     for (int answer : c.ageDraw) random.willDraw({answer});
-    if (c.stops || c.notice) console.typeKeys("q");
+    // PgDn: its scan code 81 reads as "Q", so a key not taken whole would quit at the splash.
+    if (c.stops || c.notice) console.pressScanKey(81);
 
     std::string shownAtKey;
     console.setIdle([&](ScriptedConsole& scripted) { shownAtKey = scripted.screenText(); });

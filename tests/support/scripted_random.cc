@@ -12,6 +12,8 @@ int ScriptedRandom::random(int n) {
   if (!ints_.empty()) {
     answer = ints_.front();
     ints_.pop_front();
+  } else if (const auto pinned = answersFor_.find(n); pinned != answersFor_.end()) {
+    answer = pinned->second;
   } else if (hasDefault_) {
     answer = std::min(defaultInt_, std::max(n - 1, 0));
   } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace zorva {
 //   ScriptedRandom random;
 //   random.willDraw({2, 0});        // random(n) answers 2, then 0
 //   random.willDrawReal({0.9});     // randomReal answers 0.9
+//   random.whenDrawing(28, 0);      // every other random(28) answers 0
 //   ... random.draws() == {"random(46)", "random(2)", "real", "reseed"}
 class ScriptedRandom final : public Random {
  public:
@@ -28,6 +30,10 @@ class ScriptedRandom final : public Random {
     defaultReal_ = realAnswer;
   }
 
+  // Answer every unscripted random(n) of this n with answer, before the
+  // default: a chance of the program can be pinned in a long run of draws.
+  void whenDrawing(int n, int answer) { answersFor_[n] = answer; }
+
   int random(int n) override;
   double randomReal() override;
   void reseedFromClock() override { draws_.push_back("reseed"); }
@@ -39,6 +45,7 @@ class ScriptedRandom final : public Random {
  private:
   std::deque<int> ints_;
   std::deque<double> reals_;
+  std::map<int, int> answersFor_;
   std::vector<std::string> draws_;
   bool hasDefault_ = false;
   int defaultInt_ = 0;
