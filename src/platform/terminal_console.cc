@@ -121,7 +121,7 @@ TerminalConsole::Opening TerminalConsole::open(Speaker& speaker) {
   terminal->screen = newterm(nullptr, stdout, stdin);
   if (!terminal->screen) {
     const char* type = std::getenv("TERM");
-    return {nullptr, std::string("QMX-Zorva cannot work this terminal (TERM=") + (type ? type : "") +
+    return {nullptr, std::string("QMX-Zorva does not know this terminal (TERM=") + (type ? type : "") +
                          "): try TERM=xterm-256color."};
   }
   terminal->open = true;

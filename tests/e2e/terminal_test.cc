@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -65,7 +66,8 @@ class TerminalTest : public testing::Test {
     ASSERT_TRUE(term.waitFor(loadingOrNotice, "a loading percentage on row 24"));
     if (!loading) {
       term.keys({"Space"});
-      ASSERT_TRUE(term.waitFor(loadingOrNotice, "a loading percentage on row 24") && loading);
+      ASSERT_TRUE(term.waitFor([&](const Rows& rows) { return loadingOrNotice(rows) && loading; },
+                               "a loading percentage on row 24 after the notice"));
     }
     ASSERT_TRUE(term.waitForText("Ready to begin session. Press Q to quit or any other key to continue..."));
     const Rows rows = term.rows();
@@ -274,7 +276,7 @@ TEST_F(TerminalTest, ATerminalThatGoesAwayEndsTheProgramAsAHangUp) {
   // terminal that is no more.
   term.hangUp();
   ASSERT_TRUE(term.waitForExit(std::chrono::seconds(20)));
-  EXPECT_EQ(term.exitCode(), 128 + 1);
+  EXPECT_EQ(term.exitCode(), 128 + SIGHUP);
   const std::vector<std::string> log = lines(work.read("HISTORY/LOG00001.LOG"));
   ASSERT_EQ(log.size(), 2u) << work.read("HISTORY/LOG00001.LOG");
   EXPECT_EQ(log[0], "QMX-Zorva V3.86 log file #1.");
