@@ -1,8 +1,12 @@
 # make run: build and start QMX-Zorva on the shipped knowledge base.
 # make test: build (normal and sanitized) and run every test.
+# make bench: build and run the benchmarks.
+# make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS.
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 30
+FUZZERS = data_file_fuzz patient_line_fuzz text_fuzz history_index_fuzz say_fuzz
 
-.PHONY: all deps build run test test-ci test-asan bench clean
+.PHONY: all deps build run test test-ci test-asan bench fuzz clean
 
 all: build
 
@@ -33,6 +37,22 @@ bench:
 	cmake --preset ci >/dev/null
 	cmake --build --preset ci -j $(JOBS) --target zorva_bench
 	./build/ci/zorva_bench
+
+# New inputs collect in build/fuzz/corpus/<target>, reports in
+# build/fuzz/artifacts; fuzz/seeds holds only a few hand-written inputs.
+fuzz:
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++ with libFuzzer (Debian: clang, libclang-rt-14-dev)"; exit 1; }
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	@mkdir -p build/fuzz/artifacts
+	@for f in $(FUZZERS); do \
+	  mkdir -p build/fuzz/corpus/$$f; \
+	  echo "== $$f, $(FUZZ_SECONDS) s"; \
+	  ./build/fuzz/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=8192 \
+	    -artifact_prefix=build/fuzz/artifacts/$$f- build/fuzz/corpus/$$f fuzz/seeds/$$f \
+	    2>build/fuzz/$$f.log || { tail -n 40 build/fuzz/$$f.log; exit 1; }; \
+	  tail -n 1 build/fuzz/$$f.log; \
+	done
 
 clean:
 	rm -rf build

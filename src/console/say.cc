@@ -17,7 +17,6 @@ constexpr int kLastColumn = kScreenColumns;
 constexpr int kDarkGrey = 8;
 constexpr int kLightGrey = 7;
 constexpr int kWhite = 15;
-constexpr std::string_view kBackspace = "\b";
 
 // The boundaries after these positions are adjusted; the third is left alone.
 constexpr int kFirstBoundary = 80;

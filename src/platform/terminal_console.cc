@@ -3,6 +3,7 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +41,13 @@ constexpr int kDelaySliceMs = 50;
 
 bool utf8Codeset() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
+// The terminal has gone (its window closed, the line dropped): reading it
+// only ever gives the end of the input.
+bool terminalHungUp() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  return poll(&input, 1, 0) == 1 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 }  // namespace
 
 struct TerminalConsole::Terminal {
@@ -56,6 +65,7 @@ struct TerminalConsole::Terminal {
   std::uint64_t drawnGeneration = 0;
   TerminalSize size;
   std::deque<int> keys;
+  bool hungUp = false;
 
   void startColors();
   void paintCell(int column, int row, const Cell& cell) const;
@@ -111,7 +121,7 @@ TerminalConsole::Opening TerminalConsole::open(Speaker& speaker) {
   terminal->screen = newterm(nullptr, stdout, stdin);
   if (!terminal->screen) {
     const char* type = std::getenv("TERM");
-    return {nullptr, std::string("QMX-Zorva cannot work this terminal (TERM=") + (type ? type : "") +
+    return {nullptr, std::string("QMX-Zorva does not know this terminal (TERM=") + (type ? type : "") +
                          "): try TERM=xterm-256color."};
   }
   terminal->open = true;
@@ -222,6 +232,9 @@ void TerminalConsole::takeResize() {
 void TerminalConsole::answerSignals() {
   Terminal& t = *terminal_;
   if (const int sig = t.signals.stopSignal()) throw SignalStop{sig};
+  // A terminal that went away without a hang-up signal reaching us (a
+  // launcher shell that does not pass it on) ends the program the same way.
+  if (t.hungUp) throw SignalStop{SIGHUP};
   if (!t.open) return;
   if (t.signals.takeSuspendRequest()) {
     t.speaker.toneOff();
@@ -242,7 +255,10 @@ void TerminalConsole::readInput(int timeoutMs) {
   for (;;) {
     wint_t character = 0;
     const int got = wget_wch(stdscr, &character);
-    if (got == ERR) break;
+    if (got == ERR) {
+      if (terminalHungUp()) t.hungUp = true;
+      break;
+    }
     if (got == KEY_CODE_YES) {
       if (character == KEY_RESIZE) {
         takeResize();

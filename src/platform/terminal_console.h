@@ -16,7 +16,8 @@ class Speaker;
 // as a PC keyboard gives them. Tones go to the speaker.
 //
 // Signals: Ctrl-C, SIGTERM and SIGHUP make the next wait (nextKey,
-// keyWaiting, delayMs) throw SignalStop; Ctrl-Z steps aside to the shell and
+// keyWaiting, delayMs) throw SignalStop, and so does a terminal that has
+// gone away (as SIGHUP); Ctrl-Z steps aside to the shell and
 // comes back with a full redraw. A terminal that becomes smaller than 80x25
 // shows a short notice until it is large enough again; nothing is lost.
 // The terminal is restored by close() or by the destructor, whichever comes

@@ -27,9 +27,10 @@ TerminalSize askTerminalToGrow(TerminalSize size) {
   return size;
 }
 
+// Short enough for one row of the 80-column terminal that most often gets it.
 std::string tooSmallRefusal(TerminalSize size) {
-  return "QMX-Zorva needs an 80x25 terminal (this one is " + std::to_string(size.columns) + "x" +
-         std::to_string(size.rows) + "): enlarge it and start again.";
+  return "QMX-Zorva needs 80x25 or more (this terminal is " + std::to_string(size.columns) + "x" +
+         std::to_string(size.rows) + "): enlarge it and retry.";
 }
 
 }  // namespace zorva

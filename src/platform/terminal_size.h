@@ -22,7 +22,8 @@ TerminalSize currentTerminalSize();
 // Terminals that do not know the request ignore it.
 TerminalSize askTerminalToGrow(TerminalSize size);
 
-// The one line that refuses to start in too small a terminal.
+// The one line that refuses to start in too small a terminal; it fits in
+// one row of an 80-column terminal.
 std::string tooSmallRefusal(TerminalSize size);
 
 }  // namespace zorva

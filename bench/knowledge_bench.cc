@@ -1,0 +1,144 @@
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "common/clock.h"
+#include "common/random.h"
+#include "common/stepping_clock.h"
+#include "knowledge/data_file_parser.h"
+#include "knowledge/key_search.h"
+#include "knowledge/knowledge_base.h"
+#include "knowledge/reply_composer.h"
+#include "session/session_state.h"
+#include "text/line_screening.h"
+#include "text/reply_finish.h"
+
+namespace zorva {
+namespace {
+
+// Start-up: the shipped data file parsed from bytes already read.
+void BM_ParseShippedDataFile(benchmark::State& state) {
+  const std::string bytes = shippedDataFile();
+  QuietListener listener;
+  KnowledgeBase kb;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(parseDataFile(bytes, kb, listener));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+  state.counters["keys"] = static_cast<double>(kb.keyList.size());
+  state.counters["replies"] = static_cast<double>(kb.replyList.size());
+}
+BENCHMARK(BM_ParseShippedDataFile);
+
+// An author's knowledge base many times the shipped one: the parse should
+// stay linear in the file's size.
+void BM_ParseLargeDataFile(benchmark::State& state) {
+  const std::string one = shippedDataFile();
+  std::string bytes;
+  for (int i = 0; i < state.range(0); ++i) bytes += one;
+  QuietListener listener;
+  KnowledgeBase kb;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(parseDataFile(bytes, kb, listener));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+  state.counters["keys"] = static_cast<double>(kb.keyList.size());
+}
+BENCHMARK(BM_ParseLargeDataFile)->Arg(10)->Arg(100);
+
+// What the loaded knowledge base holds in memory, counted once.
+void BM_KnowledgeBaseFootprint(benchmark::State& state) {
+  KnowledgeBase kb;
+  for (auto _ : state) kb = shippedKnowledgeBase();
+  const double bytes = static_cast<double>(knowledgeBaseBytes(kb));
+  const double entries = static_cast<double>(kb.keyList.size() + kb.replyList.size());
+  state.counters["bytes"] = bytes;
+  state.counters["bytes_per_entry"] = bytes / entries;
+  state.counters["entries"] = entries;
+}
+BENCHMARK(BM_KnowledgeBaseFootprint)->Iterations(1);
+
+// One patient line as the turn makes it: typed into the raw line, tidied,
+// turned into patientLine and fullLine.
+struct TurnLines {
+  ShortText patientLine;
+  ShortText fullLine;
+};
+
+std::vector<TurnLines> preparedLines() {
+  std::vector<TurnLines> lines;
+  for (std::string_view typed : patientLines()) {
+    SessionState state;
+    std::memcpy(state.rawLine.data(), typed.data(), std::min<std::size_t>(typed.size(), kRawLineSize - 1));
+    prepareRawLine(state.rawLine);
+    (void)buildTurnLines(state);
+    lines.push_back({state.patientLine, state.fullLine});
+  }
+  return lines;
+}
+
+// The screening every typed line goes through before a key is looked for.
+void BM_ScreenPatientLine(benchmark::State& state) {
+  SteppingClock clock;
+  ClockSeededRandom random(clock, 1);
+  SessionState session;
+  for (auto _ : state) {
+    for (std::string_view typed : patientLines()) {
+      session.rawLine.fill(0);
+      std::memcpy(session.rawLine.data(), typed.data(), std::min<std::size_t>(typed.size(), kRawLineSize - 1));
+      prepareRawLine(session.rawLine);
+      benchmark::DoNotOptimize(lineIsBlank(session.rawLine));
+      benchmark::DoNotOptimize(buildTurnLines(session));
+      benchmark::DoNotOptimize(swearPenalty(session.patientLine, 10, random));
+      benchmark::DoNotOptimize(apologyCredit(session.patientLine, random));
+      benchmark::DoNotOptimize(isBadEnglish(session.patientLine));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(patientLines().size()));
+}
+BENCHMARK(BM_ScreenPatientLine);
+
+void BM_FindKey(benchmark::State& state) {
+  const KnowledgeBase kb = shippedKnowledgeBase();
+  const std::vector<TurnLines> lines = preparedLines();
+  SteppingClock clock;
+  ClockSeededRandom random(clock, 1);
+  SessionState session;
+  for (auto _ : state) {
+    for (const TurnLines& line : lines) benchmark::DoNotOptimize(&findKey(line.patientLine, kb, session, random));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));
+}
+BENCHMARK(BM_FindKey);
+
+// The whole reply of a turn: key search, composition with its echo and
+// pronoun swap, and the finishing touches.
+void BM_ComposeAndFinishReply(benchmark::State& state) {
+  const KnowledgeBase kb = shippedKnowledgeBase();
+  const std::vector<TurnLines> lines = preparedLines();
+  SteppingClock clock(DateTime{2000, 6, 5, 1, 9, 0, 0, 0});
+  ClockSeededRandom random(clock, 1);
+  SessionState session;
+  session.patientName = "DAN";
+  const DateTime now = clock.now();
+  for (auto _ : state) {
+    for (const TurnLines& line : lines) {
+      session.fullLine = line.fullLine;
+      session.memoryMode = 0;
+      composeReply(line.patientLine, session.replyCount, session.memoryMode, kb, session, random);
+      finishReply(session, now, random);
+      benchmark::DoNotOptimize(session.replyText);
+      session.previousLine = line.patientLine;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));
+}
+BENCHMARK(BM_ComposeAndFinishReply);
+
+}  // namespace
+}  // namespace zorva

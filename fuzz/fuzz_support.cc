@@ -1,0 +1,46 @@
+#include "fuzz_support.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "knowledge/data_file_parser.h"
+#include "knowledge/knowledge_base.h"
+
+namespace zorva {
+
+namespace {
+
+class QuietListener final : public DataFileListener {
+ public:
+  void invalidRecord(int, const ShortText&) override {}
+  void replyBeforeFirstKey(int, const ShortText&) override {}
+  void groupTextBeforeFirstKey(int, char, const ShortText&) override {}
+};
+
+}  // namespace
+
+int FuzzedRandom::random(int n) {
+  if (n <= 0) return 0;
+  return data_.ConsumeIntegralInRange(0, n - 1);
+}
+
+double FuzzedRandom::randomReal() {
+  const double p = data_.ConsumeProbability<double>();
+  return p < 1.0 ? p : std::nextafter(1.0, 0.0);
+}
+
+void require(bool condition, std::string_view what) {
+  if (condition) return;
+  std::fprintf(stderr, "invariant broken: %.*s\n", static_cast<int>(what.size()), what.data());
+  std::abort();
+}
+
+void parseQuietly(std::string_view bytes, KnowledgeBase& kb) {
+  QuietListener listener;
+  (void)parseDataFile(bytes, kb, listener);
+}
+
+}  // namespace zorva

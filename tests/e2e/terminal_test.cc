@@ -1,0 +1,350 @@
+// The real program in a real terminal (tmux): what the terminal layer draws,
+// which keys it hears, how it ends and what it gives back. These tests wait
+// for the program in real time; they are kept few.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+#include "support/tmux_terminal.h"
+
+namespace zorva {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+const std::string kProgram = ZORVA_BINARY_DIR "/qmxzorva";
+const std::string kData = ZORVA_SOURCE_DIR "/data";
+
+std::string repeated(const std::string& glyph, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += glyph;
+  return out;
+}
+
+const std::string kRule = repeated("─", 80);
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = text.find("\r\n", from);
+    if (end == std::string::npos) {
+      out.push_back(text.substr(from));
+      break;
+    }
+    out.push_back(text.substr(from, end - from));
+    from = end + 2;
+  }
+  return out;
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class TerminalTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxTerminal::available()) GTEST_SKIP() << "tmux is not installed";
+  }
+
+  // From the start through the loading sequence to the ready prompt. Past
+  // August 2000 one start in three first tells that the version is getting
+  // old: a key goes on.
+  static void watchSplash(TmuxTerminal& term) {
+    const std::regex percentage(" [0-9]{1,2}\\.[0-9]%$");
+    const std::string ageNotice = "Press any key to start current version...";
+    bool loading = false;
+    auto loadingOrNotice = [&](const Rows& rows) {
+      loading = rows.size() == 25 && std::regex_search(rows[23], percentage);
+      return loading || (rows.size() > 6 && rows[6] == ageNotice);
+    };
+    ASSERT_TRUE(term.waitFor(loadingOrNotice, "a loading percentage on row 24"));
+    if (!loading) {
+      term.keys({"Space"});
+      ASSERT_TRUE(term.waitFor([&](const Rows& rows) { return loadingOrNotice(rows) && loading; },
+                               "a loading percentage on row 24 after the notice"));
+    }
+    ASSERT_TRUE(term.waitForText("Ready to begin session. Press Q to quit or any other key to continue..."));
+    const Rows rows = term.rows();
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_TRUE(rows[0].starts_with("Running QMX-ZORVA version 3.86 by Arlon Venn.")) << rows[0];
+    EXPECT_EQ(rows[1], "") << "the dots are erased";
+    EXPECT_TRUE(rows[23].ends_with("   100%")) << rows[23];
+    // The frame: box-drawing glyphs, not the letters of a line-drawing set.
+    EXPECT_EQ(rows[3], "     ┌" + repeated("─", 65) + "┐");
+    EXPECT_EQ(rows[20], "     └" + repeated("─", 65) + "┘");
+    for (int row = 5; row <= 20; ++row) {
+      EXPECT_TRUE(rows[row - 1].starts_with("     │")) << "row " << row << ": " << rows[row - 1];
+      EXPECT_TRUE(rows[row - 1].ends_with("│")) << "row " << row << ": " << rows[row - 1];
+    }
+    EXPECT_TRUE(contains(term.screen(), "█")) << "the banners' blocks";
+  }
+
+  // The patient waits at an empty prompt: the cursor after " > " on a row
+  // that holds nothing else, below the row that shows the line typed last
+  // (when there is one).
+  static TmuxTerminal::ScreenTest atEmptyPrompt(TmuxTerminal& term, const std::string& after = "") {
+    return [&term, after](const Rows& rows) {
+      const TmuxTerminal::Cursor at = term.cursor();
+      if (at.column != 4 || at.row < 1 || at.row > static_cast<int>(rows.size()) || rows[at.row - 1] != " >")
+        return false;
+      if (after.empty()) return true;
+      for (int row = at.row - 1; row >= 1; --row) {
+        if (rows[row - 1] == " > " + after) return true;
+      }
+      return false;
+    };
+  }
+
+  // The patient types a line (shorter than a row) and Enter once it shows.
+  static void typeLine(TmuxTerminal& term, const std::string& line) {
+    term.type(line);
+    ASSERT_TRUE(term.waitForText(" > " + line));
+    term.keys({"Enter"});
+  }
+
+  // The name prompt, typed out whole on row 1.
+  static bool namePromptShown(const Rows& rows) {
+    return !rows.empty() && contains(rows[0], "NAME") && rows[0].ends_with(":");
+  }
+
+  // The name at its prompt: up to the first prompt of the conversation,
+  // between its rules.
+  static void giveName(TmuxTerminal& term, const std::string& name) {
+    term.type(name + "\r");
+    ASSERT_TRUE(term.waitFor(atEmptyPrompt(term), "the first prompt of the conversation"));
+    const Rows rows = term.rows();
+    EXPECT_EQ(rows[23], kRule) << "the lower rule";
+    const int upperRule = term.cursor().row - 1;
+    EXPECT_GE(upperRule, 3);
+    EXPECT_EQ(rows[upperRule - 1], kRule) << "the upper rule, row " << upperRule;
+  }
+
+  // From the start to the first prompt of the conversation.
+  static void beginConversation(TmuxTerminal& term, const std::string& name) {
+    watchSplash(term);
+    if (HasFatalFailure()) return;
+    term.keys({"Enter"});
+    ASSERT_TRUE(term.waitFor(namePromptShown, "the name prompt"));
+    giveName(term, name);
+  }
+
+  TempFolder work;
+};
+
+TEST_F(TerminalTest, ANewPatientTalksAndQuits) {
+  TmuxTerminal term({kProgram, kData}, work.path());
+  watchSplash(term);
+  if (HasFatalFailure()) return;
+  term.keys({"Enter"});
+  ASSERT_TRUE(term.waitFor(namePromptShown, "the name prompt"));
+  const std::string prompt = term.rows()[0];
+
+  // The window made smaller and large again: a notice, then all of it back.
+  term.resize({70, 20});
+  ASSERT_TRUE(term.waitForText("Please make this terminal at least 80x25 (now 70x20)."));
+  term.resize({80, 25});
+  ASSERT_TRUE(term.waitFor([&](const Rows& rows) { return !rows.empty() && rows[0] == prompt; },
+                           "the name prompt again"));
+  EXPECT_EQ(term.cursor().column, static_cast<int>(prompt.size()) + 2) << "the cursor at the name field";
+
+  giveName(term, "dan");
+  if (HasFatalFailure()) return;
+
+  const std::string first = "i feel sad about my mother and my work";
+  typeLine(term, first);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(term.waitFor(atEmptyPrompt(term, first), "the prompt of the second turn"));
+  Rows rows = term.rows();
+  EXPECT_TRUE(rows[0].starts_with("Zorva V3.86 (c) Arlon Venn 2000. Date: ")) << rows[0];
+  EXPECT_TRUE(rows[0].ends_with("Total Quotes: 2.")) << rows[0];
+  EXPECT_TRUE(rows[1].starts_with("Patient: Dan.")) << rows[1];
+
+  // The data file answers these with the quit marker; a screen (too short,
+  // a long-talk remark) may answer first, so there is another to try.
+  const std::vector<std::string> leaving = {"i think i have to go now, goodbye", "sorry, but i must go now",
+                                            "i want to leave this room now"};
+  std::vector<std::string> typed;
+  bool menu = false;
+  for (const std::string& line : leaving) {
+    typeLine(term, line);
+    if (HasFatalFailure()) return;
+    typed.push_back(line);
+    const auto menuOrPrompt = atEmptyPrompt(term, line);
+    ASSERT_TRUE(term.waitFor(
+        [&](const Rows& now) {
+          menu = now.size() == 25 && now[24] == repeated(" ", 25) + "Quit / Continue / New patient";
+          return menu || menuOrPrompt(now);
+        },
+        "the quit menu or the next prompt"));
+    if (menu) break;
+  }
+  ASSERT_TRUE(menu) << term.screen();
+  term.keys({"q"});
+  ASSERT_TRUE(term.waitForText("Press any key to terminate Zorva..."));
+  term.keys({"x"});
+  ASSERT_TRUE(term.waitForExit());
+  EXPECT_EQ(term.exitCode(), 0);
+
+  const std::vector<std::string> log = lines(work.read("HISTORY/LOG00001.LOG"));
+  ASSERT_GE(log.size(), 12u) << work.read("HISTORY/LOG00001.LOG");
+  EXPECT_EQ(log[0], "QMX-Zorva V3.86 log file #1.");
+  EXPECT_TRUE(log[1].starts_with("Starting time: ")) << log[1];
+  EXPECT_EQ(log[2], "");
+  EXPECT_EQ(log[3], "Patient: DAN.");
+  EXPECT_EQ(log[4], "");
+  EXPECT_TRUE(log[5].starts_with("Zorva: ")) << "the greeting: " << log[5];
+  // What the patient typed, each under the patient's name, in order.
+  std::vector<std::string> patientLines;
+  for (const std::string& line : log) {
+    if (line.starts_with("Dan  : ")) patientLines.push_back(line.substr(7));
+  }
+  typed.insert(typed.begin(), first);
+  EXPECT_EQ(patientLines, typed);
+  // The quit question, the decision, the goodbye, the ending.
+  const std::size_t n = log.size();
+  EXPECT_EQ(log[n - 6].substr(0, 7), "Dan  : ");
+  EXPECT_TRUE(log[n - 5].starts_with("Zorva: ")) << log[n - 5];
+  EXPECT_EQ(log[n - 4], "Dan decided to quit.");
+  EXPECT_TRUE(log[n - 3].starts_with("Zorva: ")) << log[n - 3];
+  EXPECT_EQ(log[n - 2], "");
+  EXPECT_TRUE(std::regex_match(log[n - 1], std::regex("Conversation ended at: [0-9]{1,2}:[0-9]{2}:[0-9]{2}\\.")))
+      << log[n - 1];
+}
+
+TEST_F(TerminalTest, CtrlCEndsTheProgramKeepingTheLogAndGivesTheTerminalBack) {
+  // A shell around the program: its screen before, and the terminal's modes
+  // after.
+  TmuxTerminal term({"/bin/sh", "-c", "trap : INT; echo the shell was here; \"$0\" \"$1\"; code=$?; stty -a; exit $code",
+                     kProgram, kData},
+                    work.path());
+  beginConversation(term, "eve");
+  if (HasFatalFailure()) return;
+  const std::string said = "i am worried about my father and my sister";
+  typeLine(term, said);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(term.waitFor(atEmptyPrompt(term, said), "the prompt of the second turn"));
+  term.type("and this line is never finished");
+  ASSERT_TRUE(term.waitForText(" > and this line is never finished"));
+
+  term.keys({"C-c"});
+  ASSERT_TRUE(term.waitForExit());
+  EXPECT_EQ(term.exitCode(), 130);
+
+  // The shell's own screen is back, with nothing of the program's on it.
+  const Rows rows = term.rows();
+  const std::string screen = term.screen();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0], "the shell was here") << screen;
+  EXPECT_FALSE(contains(screen, "─")) << screen;
+  EXPECT_FALSE(contains(screen, " > ")) << screen;
+  // And the terminal's modes are the shell's: lines edited and echoed, Ctrl-S
+  // and Ctrl-Q for the flow, Enter as a line feed.
+  std::vector<std::string> modes;
+  std::istringstream words(screen);
+  for (std::string word; words >> word;) modes.push_back(word);
+  for (const std::string mode : {"icanon", "echo", "isig", "ixon", "icrnl", "opost"}) {
+    EXPECT_NE(std::find(modes.begin(), modes.end(), mode), modes.end()) << mode << "\n" << screen;
+    EXPECT_EQ(std::find(modes.begin(), modes.end(), "-" + mode), modes.end()) << mode << "\n" << screen;
+  }
+
+  // The log holds every line said or typed, and no ending: the conversation
+  // did not end, the program did.
+  const std::vector<std::string> log = lines(work.read("HISTORY/LOG00001.LOG"));
+  ASSERT_GE(log.size(), 8u) << work.read("HISTORY/LOG00001.LOG");
+  EXPECT_EQ(log[0], "QMX-Zorva V3.86 log file #1.");
+  EXPECT_EQ(log[3], "Patient: EVE.");
+  EXPECT_TRUE(log[5].starts_with("Zorva: ")) << "the greeting: " << log[5];
+  const std::size_t n = log.size();
+  EXPECT_EQ(log[n - 2], "Eve  : " + said);
+  EXPECT_TRUE(log[n - 1].starts_with("Zorva: ")) << "the answer: " << log[n - 1];
+}
+
+TEST_F(TerminalTest, ATerminalThatGoesAwayEndsTheProgramAsAHangUp) {
+  TmuxTerminal term({kProgram, kData}, work.path());
+  watchSplash(term);
+  if (HasFatalFailure()) return;
+  term.keys({"Enter"});
+  ASSERT_TRUE(term.waitFor(namePromptShown, "the name prompt"));
+
+  // No hang-up signal comes through; the program must not go on reading a
+  // terminal that is no more.
+  term.hangUp();
+  ASSERT_TRUE(term.waitForExit(std::chrono::seconds(20)));
+  EXPECT_EQ(term.exitCode(), 128 + SIGHUP);
+  const std::vector<std::string> log = lines(work.read("HISTORY/LOG00001.LOG"));
+  ASSERT_EQ(log.size(), 2u) << work.read("HISTORY/LOG00001.LOG");
+  EXPECT_EQ(log[0], "QMX-Zorva V3.86 log file #1.");
+}
+
+TEST_F(TerminalTest, TheSplashHasItsGlyphsAndColoursWhereTheLocaleKnowsNoUnicode) {
+  // Many a login has no locale at all; the terminal still speaks UTF-8.
+  TmuxTerminal term({"/bin/sh", "-c", "echo the shell was here; exec \"$0\" \"$1\"", kProgram, kData}, work.path(),
+                    {}, {"LC_ALL=C", "LANG=C"});
+  watchSplash(term);  // the frame's glyphs
+  if (HasFatalFailure()) return;
+  const auto cells = term.cells();
+  ASSERT_EQ(cells.size(), 25u);
+  auto cell = [&](int column, int row) {
+    const auto& line = cells[row - 1];
+    return column <= static_cast<int>(line.size()) ? line[column - 1] : TmuxTerminal::Cell{};
+  };
+  // The terminal's colours: 6 cyan, 10 to 15 bright green, yellow, blue,
+  // magenta, cyan and white.
+  EXPECT_EQ(cell(1, 1).glyph, "R");
+  EXPECT_EQ(cell(1, 1).color, 15) << "Running, white";
+  EXPECT_EQ(cell(6, 4).glyph, "┌");
+  EXPECT_EQ(cell(6, 4).color, 14) << "the frame, light cyan";
+  EXPECT_EQ(cell(6, 4).background, 0) << "on black";
+  EXPECT_EQ(cell(72, 21).glyph, "┘");
+  EXPECT_EQ(cell(72, 21).color, 14);
+  EXPECT_EQ(cell(8, 20).glyph, "U");
+  EXPECT_EQ(cell(8, 20).color, 10) << "URL:, light green";
+  EXPECT_EQ(cell(13, 20).color, 11) << "the address, yellow";
+  int blocks = 0;
+  for (int row = 6; row <= 17; ++row) {
+    for (int column = 7; column <= 71; ++column) {
+      const TmuxTerminal::Cell c = cell(column, row);
+      if (c.glyph == "█" || c.glyph == "▀" || c.glyph == "▄" || c.glyph == "▌" || c.glyph == "▐") {
+        ++blocks;
+        EXPECT_EQ(c.color, 12) << "the banners, light blue: column " << column << ", row " << row;
+      }
+    }
+  }
+  EXPECT_GT(blocks, 100);
+  EXPECT_EQ(cell(1, 24).glyph, "R");
+  EXPECT_EQ(cell(1, 24).color, 14) << "the ready prompt, light cyan";
+  EXPECT_TRUE(cell(1, 24).blinking) << "and blinking";
+  EXPECT_EQ(cell(76, 24).glyph, "1");
+  EXPECT_EQ(cell(76, 24).color, 6) << "100%, cyan";
+  EXPECT_FALSE(cell(76, 24).blinking);
+
+  term.keys({"q"});
+  ASSERT_TRUE(term.waitForExit());
+  EXPECT_EQ(term.exitCode(), 0);
+  const Rows rows = term.rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0], "the shell was here") << term.screen();
+  EXPECT_FALSE(contains(term.screen(), "█")) << term.screen();
+}
+
+TEST_F(TerminalTest, ATerminalTooSmallIsRefusedWithTheSizeItNeeds) {
+  // tmux does not grow its window when the program asks it to.
+  TmuxTerminal term({kProgram, kData}, work.path(), {80, 24});
+  ASSERT_TRUE(term.waitForExit());
+  EXPECT_EQ(term.exitCode(), 1);
+  const Rows rows = term.rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_TRUE(contains(rows[0], "80x25")) << rows[0];
+  EXPECT_TRUE(contains(rows[0], "80x24")) << rows[0];
+  EXPECT_EQ(rows.size() > 1 ? rows[1] : "", "") << "one line that fits the terminal\n" << term.screen();
+  EXPECT_FALSE(work.exists("HISTORY")) << "nothing started";
+}
+
+}  // namespace
+}  // namespace zorva
