@@ -25,7 +25,7 @@ test: test-ci test-asan
 test-ci: deps
 	cmake --preset ci >/dev/null
 	cmake --build --preset ci -j $(JOBS)
-	@# the knowledge-base checker runs here once it lands
+	./build/ci/qmxzorva-kb check data/ZORVA.DAT
 	ctest --preset ci -j $(JOBS)
 
 test-asan: deps

@@ -33,10 +33,21 @@ void typeInto(const std::string& typed, RawLine& rawLine) {
   }
 }
 
-std::string percent(int part, int whole) {
+std::string percent(double part, int whole) {
   char text[16];
   std::snprintf(text, sizeof text, "%.1f%%", whole == 0 ? 0.0 : 100.0 * part / whole);
   return text;
+}
+
+// The share of a key's templates that echo the answered line.
+double echoShareOf(const KeyNode& key, const KnowledgeBase& kb) {
+  if (key.replyCount <= 0) return 0;
+  int echoing = 0;
+  for (int number = 1; number <= key.replyCount; ++number) {
+    const ShortText& reply = kb.replyOf(key, number);
+    if (reply.contains("*") || reply.contains("_")) ++echoing;
+  }
+  return static_cast<double>(echoing) / key.replyCount;
 }
 
 }  // namespace
@@ -60,6 +71,7 @@ KbLineCoverage coverLines(const KbCheck& check, const std::vector<std::string>& 
       continue;
     }
     const KeyNode& key = findKey(state.patientLine, check.kb, state, random);
+    coverage.echoShares += echoShareOf(key, check.kb);
     if (state.noKeyMatched || key.groupNumber <= 0)
       coverage.unmatched.push_back(typed);
     else
@@ -72,8 +84,10 @@ void writeCoverageReport(const KbCheck& check, const KbLineCoverage& coverage, s
   const int searched = coverage.searched();
   out << "lines " << coverage.lines << ", blank " << coverage.blankLines << ", exit word " << coverage.exitWords
       << ", searched " << searched << ", matched by no key " << coverage.unmatched.size() << " ("
-      << percent(static_cast<int>(coverage.unmatched.size()), searched) << ")\n";
+      << percent(static_cast<double>(coverage.unmatched.size()), searched) << ")\n";
   for (const std::string& line : coverage.unmatched) out << "  no key: " << line << '\n';
+  out << "replies expected to echo the line: " << percent(coverage.echoShares, searched)
+      << " (the answering group's share of templates with * or _)\n";
   std::vector<int> firstKey(coverage.answered.size(), -1);
   for (std::size_t i = check.kb.keyList.size(); i-- > 0;) {
     const int group = check.kb.keyList[i].groupNumber;

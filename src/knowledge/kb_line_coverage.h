@@ -15,6 +15,10 @@ struct KbLineCoverage {
   int exitWords = 0;   // the exit word ends the program before any search
   std::vector<std::string> unmatched;  // lines answered by the fallback, as given
   std::vector<int> answered;           // lines answered, by group number (entry 0 unused)
+  // Over the searched lines, the sum of the answering group's share of
+  // templates that echo the line (with * or _): divided by searched(), the
+  // share of replies expected to echo the patient's words.
+  double echoShares = 0;
 
   int searched() const { return lines - blankLines - exitWords; }
 };
@@ -25,7 +29,8 @@ struct KbLineCoverage {
 // given a source that always answers 0.
 KbLineCoverage coverLines(const KbCheck& check, const std::vector<std::string>& lines);
 
-// The share of searched lines that no key matches, those lines, and for each
+// The share of searched lines that no key matches, those lines, the share of
+// replies expected to echo the patient's words, and for each
 // group that answered a line its first key, its line in the data file and
 // the number of lines.
 void writeCoverageReport(const KbCheck& check, const KbLineCoverage& coverage, std::ostream& out);

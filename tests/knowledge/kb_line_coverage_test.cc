@@ -23,7 +23,7 @@ std::string crlf(const std::vector<std::string>& lines) {
 // characters), 6 the fallback.
 KbCheck smallBase() {
   return checkKnowledgeBase(crlf({
-      "K I'M", "S YOU", "R 1", "K MOTHER", "R 2", "K QUIT", "R X949", "K HITHERE", "R 4", "K TAIL", "R 5",
+      "K I'M", "S YOU", "R 1", "K MOTHER", "R WHY *?", "R 2", "K QUIT", "R X949", "K HITHERE", "R 4", "K TAIL", "R 5",
       "K Klast", "R GO ON.",
   }));
 }
@@ -79,6 +79,7 @@ TEST(KbLineCoverageTest, ReportGivesTheShareTheLinesAndEachGroup) {
             "lines 5, blank 0, exit word 0, searched 5, matched by no key 2 (40.0%)\n"
             "  no key: im here\n"
             "  no key: what\n"
+            "replies expected to echo the line: 10.0% (the answering group's share of templates with * or _)\n"
             "  group 1 (line 1, \" I'M \"): 2 lines\n"
             "  group 2 (line 4, \" MOTHER \"): 1 line\n"
             "groups that answered no line: 4\n");
