@@ -10,6 +10,8 @@
 
 #include "knowledge/knowledge_base.h"
 
+#include "support/fake_outside.h"
+
 namespace zorva {
 namespace {
 
@@ -28,12 +30,6 @@ class EventLog final : public DataFileListener {
     events.push_back(kind + " " + std::to_string(line) + " [" + text.str() + "]");
   }
 };
-
-std::string crlf(std::initializer_list<std::string> lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
 
 class DataFileParserTest : public testing::Test {
  protected:

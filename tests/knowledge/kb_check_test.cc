@@ -6,14 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_outside.h"
+
 namespace zorva {
 namespace {
-
-std::string crlf(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
 
 // Findings as "LINE error|warning: message", for readable failures.
 std::vector<std::string> described(const KbCheck& check) {

@@ -10,14 +10,10 @@
 
 #include "knowledge/kb_check.h"
 
+#include "support/fake_outside.h"
+
 namespace zorva {
 namespace {
-
-std::string crlf(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
 
 // Group 1 I'M, 2 MOTHER, 3 QUIT, 4 HITHERE, 5 TAIL (a key past 230 typed
 // characters), 6 the fallback.

@@ -14,6 +14,7 @@
 #include "knowledge/data_file.h"
 #include "knowledge/knowledge_base.h"
 #include "session/session_state.h"
+#include "support/fake_outside.h"
 #include "support/scripted_random.h"
 #include "support/temp_folder.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 const std::string kSmallBase = "# a small one\r\nK MOTHER\r\nR TELL ME MORE.\r\nK Klast\r\nR GO ON.\r\n";
 
-class KnowledgeLoaderTest : public testing::Test {
+class KnowledgeLoaderTest : public testing::Test, public FakeOutside {
  protected:
   KnowledgeLoaderTest() {
     state.currentDirectory = folder.path();
@@ -44,11 +45,6 @@ class KnowledgeLoaderTest : public testing::Test {
   bool load(std::vector<std::string> args = {}) { return loadKnowledgeBase(args, kb, state, outside); }
 
   TempFolder folder;
-  SteppingClock clock{DateTime{2000, 5, 21}};
-  ScriptedConsole console{clock};
-  ScriptedRandom random;
-  FixedSystemInfo system;
-  Outside outside{console, clock, random, system};
   SessionState state;
   KnowledgeBase kb;
   std::vector<std::string> screensAtKeys;

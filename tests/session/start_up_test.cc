@@ -11,13 +11,14 @@
 #include "console/scripted_console.h"
 #include "knowledge/knowledge_base.h"
 #include "session/session_state.h"
+#include "support/fake_outside.h"
 #include "support/scripted_random.h"
 #include "support/temp_folder.h"
 
 namespace zorva {
 namespace {
 
-class StartUpTest : public testing::Test {
+class StartUpTest : public testing::Test, public FakeOutside {
  protected:
   StartUpTest() {
     system.directory = folder.path();
@@ -36,11 +37,6 @@ class StartUpTest : public testing::Test {
   void setDate(int year, int month, int day) { clock.set(DateTime{year, month, day}); }
 
   TempFolder folder;
-  SteppingClock clock{DateTime{2000, 5, 21}};
-  ScriptedConsole console{clock};
-  ScriptedRandom random;
-  FixedSystemInfo system;
-  Outside outside{console, clock, random, system};
   SessionState state;
   KnowledgeBase kb;
   StartUpNext next;
