@@ -108,9 +108,14 @@ class TerminalTest : public testing::Test {
     term.keys({"Enter"});
   }
 
-  // The name prompt, typed out whole on row 1.
+  // The name prompt, typed out whole on row 1 of a screen that is otherwise
+  // blank. The prompt is drawn from many ("HOW SHALL I CALL YOU:" names no
+  // NAME): every one of them ends with a colon.
   static bool namePromptShown(const Rows& rows) {
-    return !rows.empty() && contains(rows[0], "NAME") && rows[0].ends_with(":");
+    if (rows.empty() || !rows[0].ends_with(":")) return false;
+    for (std::size_t row = 1; row < rows.size(); ++row)
+      if (rows[row].find_first_not_of(' ') != std::string::npos) return false;
+    return true;
   }
 
   // The name at its prompt: up to the first prompt of the conversation,
