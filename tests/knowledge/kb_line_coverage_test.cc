@@ -82,7 +82,8 @@ TEST(KbLineCoverageTest, ReportGivesTheShareTheLinesAndEachGroup) {
 }
 
 // The shipped knowledge base against the shipped corpus of patient lines:
-// no errors, and at most one line in twenty left to the fallback.
+// no errors, at most one line in twenty left to the fallback, and at least
+// half of the replies expected to echo the line.
 TEST(KbLineCoverageTest, ShippedBaseCoversTheCorpus) {
   auto slurp = [](const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -99,6 +100,8 @@ TEST(KbLineCoverageTest, ShippedBaseCoversTheCorpus) {
   const KbLineCoverage coverage = coverLines(check, lines);
   ASSERT_GE(coverage.searched(), 200);
   EXPECT_LE(coverage.unmatched.size() * 20, static_cast<std::size_t>(coverage.searched()));
+  // Most replies echo the patient's own words.
+  EXPECT_GE(coverage.echoShares / coverage.searched(), 0.5);
 }
 
 }  // namespace
