@@ -280,7 +280,7 @@ TEST_F(TerminalTest, ATerminalThatGoesAwayEndsTheProgramAsAHangUp) {
   // No hang-up signal comes through; the program must not go on reading a
   // terminal that is no more.
   term.hangUp();
-  ASSERT_TRUE(term.waitForExit(std::chrono::seconds(20)));
+  ASSERT_TRUE(term.waitForExit());
   EXPECT_EQ(term.exitCode(), 128 + SIGHUP);
   const std::vector<std::string> log = lines(work.read("HISTORY/LOG00001.LOG"));
   ASSERT_EQ(log.size(), 2u) << work.read("HISTORY/LOG00001.LOG");
