@@ -21,8 +21,6 @@ constexpr std::string_view kIndicator = "Analyzing...";
 constexpr int kIndicatorColumn = 34;
 constexpr int kEraseColumn = 33;
 constexpr int kEraseWidth = 13;
-constexpr int kLightGrey = 7;
-constexpr int kWhite = 15;
 
 // What a draw of random(21) does to the number of steps; other draws leave
 // it as it is.

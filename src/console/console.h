@@ -8,6 +8,12 @@ namespace zorva {
 inline constexpr int kScreenColumns = 80;
 inline constexpr int kScreenRows = 25;
 
+// The text colours the program names; 16 added to one makes it blink.
+inline constexpr int kCyan = 3;
+inline constexpr int kLightGrey = 7;
+inline constexpr int kDarkGrey = 8;
+inline constexpr int kWhite = 15;
+
 // A window in screen coordinates, 1-based and inclusive.
 struct WindowRect {
   int left = 1;

@@ -21,7 +21,6 @@ constexpr int kLastColumn = kScreenColumns;
 // the row above when the line is long enough to have begun there.
 constexpr int kContinuedRowLength = 72;
 constexpr int kTypingColor = 7;
-constexpr int kWhite = 15;
 
 // The characters the editor takes, as ranges of codes.
 struct CodeRange {

@@ -14,9 +14,6 @@ namespace {
 
 constexpr unsigned char kNoLogMark = '~';
 constexpr int kLastColumn = kScreenColumns;
-constexpr int kDarkGrey = 8;
-constexpr int kLightGrey = 7;
-constexpr int kWhite = 15;
 
 // The boundaries after these positions are adjusted; the third is left alone.
 constexpr int kFirstBoundary = 80;

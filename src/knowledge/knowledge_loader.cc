@@ -20,7 +20,6 @@ namespace zorva {
 namespace {
 
 constexpr const char* kPlace = "loadKnowledgeBase";
-constexpr int kLightGrey = 7;
 
 void writeLine(Console& console, std::string_view text) {
   console.writeText(text);

@@ -19,8 +19,6 @@ namespace zorva {
 namespace {
 
 constexpr int kExitNormal = 0;
-constexpr int kWhite = 15;
-constexpr int kLightGrey = 7;
 
 constexpr std::string_view kUsageLines[] = {
     "",
