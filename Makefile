@@ -2,50 +2,62 @@
 # make test: build (normal and sanitized) and run every test.
 # make bench: build and run the benchmarks.
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS.
+# make package: build the Debian package in build/package and check it.
+# Each works from any folder: make -C path run, make -f path/Makefile test.
 JOBS ?= $(shell nproc)
+# Every command runs in the checkout, wherever make was started.
+ROOT := $(patsubst %/,%,$(dir $(abspath $(lastword $(MAKEFILE_LIST)))))
 FUZZ_SECONDS ?= 30
 FUZZERS = data_file_fuzz patient_line_fuzz text_fuzz history_index_fuzz say_fuzz
 
-.PHONY: all deps build run test test-ci test-asan bench fuzz clean
+.PHONY: all deps build programs run test test-ci test-asan bench fuzz package clean
 
 all: build
 
 deps:
-	@bash .ci/deps
+	@bash $(ROOT)/.ci/deps
 
 build: deps
-	cmake --preset default >/dev/null
-	cmake --build --preset default -j $(JOBS)
+	cd $(ROOT) && cmake --preset default >/dev/null
+	cd $(ROOT) && cmake --build --preset default -j $(JOBS)
 
-run: build
-	./build/release/qmxzorva data/
+# Only the two programs: the tests and benchmarks wait for make test and make bench.
+programs: deps
+	cd $(ROOT) && cmake --preset default >/dev/null
+	cd $(ROOT) && cmake --build --preset default -j $(JOBS) --target qmxzorva qmxzorva-kb
+
+run: programs
+	cd $(ROOT) && ./build/release/qmxzorva data/
 
 test: test-ci test-asan
 
 test-ci: deps
-	cmake --preset ci >/dev/null
-	cmake --build --preset ci -j $(JOBS)
-	./build/ci/qmxzorva-kb check data/ZORVA.DAT
-	ctest --preset ci -j $(JOBS)
+	cd $(ROOT) && cmake --preset ci >/dev/null
+	cd $(ROOT) && cmake --build --preset ci -j $(JOBS)
+	cd $(ROOT) && ./build/ci/qmxzorva-kb check data/ZORVA.DAT
+	cd $(ROOT) && ctest --preset ci -j $(JOBS)
 
 test-asan: deps
-	cmake --preset asan >/dev/null
-	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+	cd $(ROOT) && cmake --preset asan >/dev/null
+	cd $(ROOT) && cmake --build --preset asan -j $(JOBS)
+	cd $(ROOT) && ctest --preset asan -j $(JOBS)
 
 bench:
-	cmake --preset ci >/dev/null
-	cmake --build --preset ci -j $(JOBS) --target zorva_bench
-	./build/ci/zorva_bench
+	cd $(ROOT) && cmake --preset ci >/dev/null
+	cd $(ROOT) && cmake --build --preset ci -j $(JOBS) --target zorva_bench
+	cd $(ROOT) && ./build/ci/zorva_bench
+
+package:
+	JOBS=$(JOBS) bash $(ROOT)/.ci/package
 
 # New inputs collect in build/fuzz/corpus/<target>, reports in
 # build/fuzz/artifacts; fuzz/seeds holds only a few hand-written inputs.
 fuzz:
 	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++ with libFuzzer (Debian: clang, libclang-rt-14-dev)"; exit 1; }
-	cmake --preset fuzz >/dev/null
-	cmake --build --preset fuzz -j $(JOBS)
-	@mkdir -p build/fuzz/artifacts
-	@for f in $(FUZZERS); do \
+	cd $(ROOT) && cmake --preset fuzz >/dev/null
+	cd $(ROOT) && cmake --build --preset fuzz -j $(JOBS)
+	@mkdir -p $(ROOT)/build/fuzz/artifacts
+	@cd $(ROOT) && for f in $(FUZZERS); do \
 	  mkdir -p build/fuzz/corpus/$$f; \
 	  echo "== $$f, $(FUZZ_SECONDS) s"; \
 	  ./build/fuzz/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=8192 \
@@ -55,4 +67,4 @@ fuzz:
 	done
 
 clean:
-	rm -rf build
+	rm -rf $(ROOT)/build

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/version.h"
 #include "knowledge/kb_check_command.h"
 #include "session/replay_command.h"
 
@@ -10,7 +11,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qmxzorva-kb check [DIR | FILE] [--lines FILE]\n"
-    "       qmxzorva-kb replay [DIR] [--seed N] [--date \"YYYY-MM-DD HH:MM\"] [--name NAME] [--explain]\n";
+    "       qmxzorva-kb replay [DIR] [--seed N] [--date \"YYYY-MM-DD HH:MM\"] [--name NAME] [--explain]\n"
+    "                          [--wav FILE]\n"
+    "       qmxzorva-kb --help | --version\n";
 
 }  // namespace
 
@@ -19,6 +22,14 @@ int main(int argc, char** argv) {
   if (args.empty()) {
     std::cerr << kUsage;
     return 2;
+  }
+  if (args[0] == "--help") {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (args[0] == "--version") {
+    std::cout << "qmxzorva-kb (QMX-Zorva) " << zorva::kVersionText << '\n';
+    return 0;
   }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (args[0] == "check") return zorva::checkCommand(rest, std::cout, std::cerr);

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "common/command_line.h"
 #include "common/outside.h"
 #include "common/random.h"
 #include "common/runtime_error.h"
+#include "common/version.h"
 #include "knowledge/knowledge_base.h"
 #include "platform/linux_system_info.h"
 #include "platform/sound_card_speaker.h"
@@ -22,7 +24,11 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   SessionState state;
 
-  // The usage screen is printed as plain lines, terminal or not.
+  // The usage screen and the version are printed as plain lines, terminal or not.
+  if (readCommandLine(args).version) {
+    std::cout << "QMX-Zorva " << kVersionText << '\n';
+    return 0;
+  }
   if (const auto usage = usageScreenFor(args, state)) {
     for (const std::string& line : *usage) std::cout << line << '\n';
     return 0;

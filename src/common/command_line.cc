@@ -26,6 +26,12 @@ constexpr SwitchRule kSwitches[] = {
 
 CommandLine readCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "--version") {
+      (arg == "--help" ? line.usage : line.version) = true;
+      return line;
+    }
+  }
   bool firstIsSwitch = false;
   for (const SwitchRule& rule : kSwitches) {
     if (static_cast<int>(args.size()) < rule.position || args[rule.position - 1] != rule.value) continue;

@@ -10,6 +10,7 @@ struct CommandLineCase {
   bool usage;
   bool noSound;
   std::string directory;
+  bool version = false;
 };
 
 std::string shown(const std::vector<std::string>& args) {
@@ -37,12 +38,19 @@ TEST(CommandLineTest, ReadsTheArgumentsByTheirPositions) {
       {{"-?h"}, false, false, "-?h"},
       {{"--n"}, false, false, "--n"},
       {{"C:\\DATA\\"}, false, false, "C:\\DATA\\"},
+      // The conventional switches come before the positions, anywhere.
+      {{"--help"}, true, false, ""},
+      {{"data", "-n", "--help"}, true, false, ""},
+      {{"--version", "-h"}, false, false, "", true},
+      {{"-n", "--version"}, false, false, "", true},
+      {{"--HELP"}, false, false, "--HELP"},
   };
   for (const CommandLineCase& c : cases) {
     const CommandLine line = readCommandLine(c.args);
     EXPECT_EQ(line.usage, c.usage) << shown(c.args);
     EXPECT_EQ(line.noSound, c.noSound) << shown(c.args);
     EXPECT_EQ(line.directory, c.directory) << shown(c.args);
+    EXPECT_EQ(line.version, c.version) << shown(c.args);
   }
 }
 

@@ -1,0 +1,13 @@
+// The speaker of a build without sound: there is never a device to open.
+#include "platform/sound_card_speaker.h"
+
+namespace zorva {
+
+struct SoundCardSpeaker::Device {};
+
+SoundCardSpeaker::SoundCardSpeaker() = default;
+SoundCardSpeaker::~SoundCardSpeaker() = default;
+void SoundCardSpeaker::toneOn(int) {}
+void SoundCardSpeaker::toneOff() {}
+
+}  // namespace zorva
