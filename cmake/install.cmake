@@ -25,4 +25,4 @@ add_custom_target(zorva_docs ALL DEPENDS ${zorva_installed_docs})
 install(FILES ${PROJECT_BINARY_DIR}/doc/qmxzorva.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${PROJECT_BINARY_DIR}/doc/qmxzorva-kb.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES doc/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/qmxzorva)

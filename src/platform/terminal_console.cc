@@ -25,6 +25,7 @@
 #include "platform/key_decoding.h"
 #include "platform/terminal_signals.h"
 #include "platform/terminal_size.h"
+#include "platform/terminal_type.h"
 
 namespace zorva {
 
@@ -113,16 +114,18 @@ TerminalConsole::Opening TerminalConsole::open(Speaker& speaker) {
   if (!utf8Codeset()) std::setlocale(LC_CTYPE, "C.UTF-8");
   const bool unicode = utf8Codeset();
 
+  // A terminal that cannot show the screen is refused before anything is
+  // sent to it.
+  if (std::string refusal = terminalTypeRefusal(); !refusal.empty()) return {nullptr, refusal};
   TerminalSize size = currentTerminalSize();
-  if (size.known() && !size.fits()) size = askTerminalToGrow(size);
+  if (size.known() && !size.fits() && resizeRequestCanWorkHere()) size = askTerminalToGrow(size);
   if (size.known() && !size.fits()) return {nullptr, tooSmallRefusal(size)};
 
   auto terminal = std::make_unique<Terminal>(speaker);
   terminal->screen = newterm(nullptr, stdout, stdin);
   if (!terminal->screen) {
     const char* type = std::getenv("TERM");
-    return {nullptr, std::string("QMX-Zorva does not know this terminal (TERM=") + (type ? type : "") +
-                         "): try TERM=xterm-256color."};
+    return {nullptr, std::string("QMX-Zorva does not know TERM=") + (type ? type : "") + ": try TERM=xterm-256color."};
   }
   terminal->open = true;
   cbreak();

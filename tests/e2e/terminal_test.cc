@@ -2,8 +2,10 @@
 // which keys it hears, how it ends and what it gives back. These tests wait
 // for the program in real time; they are kept few.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <csignal>
 #include <regex>
 #include <sstream>
@@ -139,6 +141,45 @@ class TerminalTest : public testing::Test {
     giveName(term, name);
   }
 
+  // Says goodbye until the quit menu shows (the data file answers these with
+  // the quit marker; a screen, too short or a long-talk remark, may answer
+  // first, so there is another to try), then quits with Q and a key. The
+  // lines typed are added to typed.
+  static void sayGoodbyeAndQuit(TmuxTerminal& term, std::vector<std::string>& typed) {
+    const std::vector<std::string> leaving = {"i think i have to go now, goodbye", "sorry, but i must go now",
+                                              "i want to leave this room now"};
+    bool menu = false;
+    for (const std::string& line : leaving) {
+      typeLine(term, line);
+      if (HasFatalFailure()) return;
+      typed.push_back(line);
+      const auto menuOrPrompt = atEmptyPrompt(term, line);
+      ASSERT_TRUE(term.waitFor(
+          [&](const Rows& now) {
+            menu = now.size() == 25 && now[24] == repeated(" ", 25) + "Quit / Continue / New patient";
+            return menu || menuOrPrompt(now);
+          },
+          "the quit menu or the next prompt"));
+      if (menu) break;
+    }
+    ASSERT_TRUE(menu) << term.screen();
+    term.keys({"q"});
+    ASSERT_TRUE(term.waitForText("Press any key to terminate Zorva..."));
+    term.keys({"x"});
+  }
+
+  // A conversation is private: the history folder and its files are for
+  // their owner alone.
+  void expectPrivateHistory() const {
+    const std::pair<std::string, mode_t> modes[] = {
+        {"HISTORY", 0700}, {"HISTORY/ZORVHST.DAT", 0600}, {"HISTORY/LOG00001.LOG", 0600}};
+    for (const auto& [name, mode] : modes) {
+      struct stat status {};
+      ASSERT_EQ(stat(work.file(name).c_str(), &status), 0) << name;
+      EXPECT_EQ(status.st_mode & 07777, mode) << name;
+    }
+  }
+
   TempFolder work;
 };
 
@@ -170,31 +211,12 @@ TEST_F(TerminalTest, ANewPatientTalksAndQuits) {
   EXPECT_TRUE(rows[0].ends_with("Total Quotes: 2.")) << rows[0];
   EXPECT_TRUE(rows[1].starts_with("Patient: Dan.")) << rows[1];
 
-  // The data file answers these with the quit marker; a screen (too short,
-  // a long-talk remark) may answer first, so there is another to try.
-  const std::vector<std::string> leaving = {"i think i have to go now, goodbye", "sorry, but i must go now",
-                                            "i want to leave this room now"};
   std::vector<std::string> typed;
-  bool menu = false;
-  for (const std::string& line : leaving) {
-    typeLine(term, line);
-    if (HasFatalFailure()) return;
-    typed.push_back(line);
-    const auto menuOrPrompt = atEmptyPrompt(term, line);
-    ASSERT_TRUE(term.waitFor(
-        [&](const Rows& now) {
-          menu = now.size() == 25 && now[24] == repeated(" ", 25) + "Quit / Continue / New patient";
-          return menu || menuOrPrompt(now);
-        },
-        "the quit menu or the next prompt"));
-    if (menu) break;
-  }
-  ASSERT_TRUE(menu) << term.screen();
-  term.keys({"q"});
-  ASSERT_TRUE(term.waitForText("Press any key to terminate Zorva..."));
-  term.keys({"x"});
+  sayGoodbyeAndQuit(term, typed);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(term.waitForExit());
   EXPECT_EQ(term.exitCode(), 0);
+  expectPrivateHistory();
 
   const std::vector<std::string> log = lines(work.read("HISTORY/LOG00001.LOG"));
   ASSERT_GE(log.size(), 12u) << work.read("HISTORY/LOG00001.LOG");
@@ -349,6 +371,43 @@ TEST_F(TerminalTest, ATerminalTooSmallIsRefusedWithTheSizeItNeeds) {
   EXPECT_TRUE(contains(rows[0], "80x24")) << rows[0];
   EXPECT_EQ(rows.size() > 1 ? rows[1] : "", "") << "one line that fits the terminal\n" << term.screen();
   EXPECT_FALSE(work.exists("HISTORY")) << "nothing started";
+}
+
+TEST_F(TerminalTest, ATerminalWithoutCursorAddressingIsRefusedPlainly) {
+  for (const char* type : {"dumb", "no-such-terminal"}) {
+    TmuxTerminal term({"/bin/sh", "-c", "echo the shell was here; exec \"$0\" \"$1\"", kProgram, kData},
+                      work.path(), {}, {std::string("TERM=") + type});
+    ASSERT_TRUE(term.waitForExit()) << type;
+    EXPECT_EQ(term.exitCode(), 1) << type;
+    // The shell's line, the refusal, and nothing of a screen.
+    Rows rows = term.rows();
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    ASSERT_EQ(rows.size(), 2u) << type << "\n" << term.screen();
+    EXPECT_EQ(rows[0], "the shell was here") << type;
+    EXPECT_TRUE(contains(rows[1], "QMX-Zorva")) << type << ": " << rows[1];
+    EXPECT_TRUE(contains(rows[1], type)) << type << ": " << rows[1];
+    EXPECT_FALSE(work.exists("HISTORY")) << type << ": nothing started";
+  }
+}
+
+// The package as a user gets it: the program started by name from an empty
+// folder finds its knowledge base in the installed folder. Runs once the
+// package is installed, with ZORVA_INSTALLED_PROGRAM naming the program.
+TEST_F(TerminalTest, TheInstalledProgramStartsByNameFromAnEmptyFolder) {
+  const char* installed = std::getenv("ZORVA_INSTALLED_PROGRAM");
+  if (installed == nullptr) GTEST_SKIP() << "no installed program named in ZORVA_INSTALLED_PROGRAM";
+  const char* path = std::getenv("PATH");
+  // Debian keeps games in /usr/games, which not every PATH has.
+  TmuxTerminal term({installed}, work.path(), {}, {std::string("PATH=") + (path ? path : "") + ":/usr/games"});
+  beginConversation(term, "ann");
+  if (HasFatalFailure()) return;
+  std::vector<std::string> typed;
+  sayGoodbyeAndQuit(term, typed);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(term.waitForExit());
+  EXPECT_EQ(term.exitCode(), 0);
+  EXPECT_EQ(lines(work.read("HISTORY/LOG00001.LOG"))[0], "QMX-Zorva V3.86 log file #1.");
+  expectPrivateHistory();
 }
 
 }  // namespace
