@@ -1,5 +1,6 @@
 // The program: wiring only.
 #include <exception>
+#include <memory>
 #include <iostream>
 #include <new>
 #include <string>
@@ -9,6 +10,7 @@
 #include "common/outside.h"
 #include "common/random.h"
 #include "common/runtime_error.h"
+#include "common/speaker.h"
 #include "common/version.h"
 #include "knowledge/knowledge_base.h"
 #include "platform/linux_system_info.h"
@@ -34,8 +36,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  SoundCardSpeaker speaker;
-  TerminalConsole::Opening opening = TerminalConsole::open(speaker);
+  // With -n the sound device is never opened.
+  const std::unique_ptr<Speaker> speaker =
+      speakerFor(args, [] { return std::make_unique<SoundCardSpeaker>(); });
+  TerminalConsole::Opening opening = TerminalConsole::open(*speaker);
   if (!opening.console) {
     std::cerr << opening.refusal << '\n';
     return 1;

@@ -98,9 +98,11 @@ void SoundCardSpeaker::Device::play() {
 SoundCardSpeaker::SoundCardSpeaker() {
   snd_lib_error_set_handler(quietErrors);
   snd_pcm_t* pcm = nullptr;
-  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return;
-  if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRate, 1,
-                         kBufferUs) < 0) {
+  // Opened without waiting, so that a device held by another program means
+  // silence rather than a hang; the player thread then writes blocking.
+  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return;
+  if (snd_pcm_nonblock(pcm, 0) < 0 ||
+      snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRate, 1, kBufferUs) < 0) {
     snd_pcm_close(pcm);
     return;
   }

@@ -11,7 +11,8 @@ namespace zorva {
 // that clicks of 1 or 2 ms are heard as clicks. A background thread feeds
 // the card; while nothing sounds it lets the card rest. Without a sound
 // device (or when the device fails later) the speaker is silent: no thread,
-// no cost, no error.
+// no cost, no error. The device is opened without blocking: a busy one is
+// no device.
 class SoundCardSpeaker final : public Speaker {
  public:
   SoundCardSpeaker();
@@ -27,13 +28,6 @@ class SoundCardSpeaker final : public Speaker {
  private:
   struct Device;
   std::unique_ptr<Device> device_;
-};
-
-// A speaker that stays silent: the no-sound mode, or nothing to play on.
-class SilentSpeaker final : public Speaker {
- public:
-  void toneOn(int) override {}
-  void toneOff() override {}
 };
 
 }  // namespace zorva
