@@ -13,6 +13,7 @@
 #include "console/console.h"
 #include "console/key_wait.h"
 #include "records/log_lines.h"
+#include "records/private_files.h"
 #include "session/session_state.h"
 
 namespace zorva {
@@ -63,6 +64,7 @@ void rewriteIndex(const fs::path& folder, std::string_view firstLine) {
   const std::string text = std::string(firstLine) + "\r\n" + std::string(kIndexComment) + "\r\n";
   const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
   if (std::fclose(file) != 0 || !written) throw RuntimeError(kDiskWriteError, std::string(kPlace));
+  keepModeOf(indexPath(folder), temporary, kPlace);
   std::error_code error;
   fs::rename(temporary, indexPath(folder), error);
   if (error) fail(error.value(), true);
@@ -74,6 +76,7 @@ void prepareHistory(const fs::path& folder) {
   if (!fs::exists(folder, error)) {
     fs::create_directory(folder, error);
     if (error) fail(error.value(), true);
+    keepToOwner(folder, kPlace);
   }
   if (!fs::exists(indexPath(folder), error)) rewriteIndex(folder, kFreshIndexLine);
 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "common/runtime_error.h"
+#include "records/private_files.h"
 
 namespace zorva {
 
@@ -18,6 +19,7 @@ bool LogFile::createNew(const std::string& path) {
   }
   file_ = file;
   path_ = path;
+  keepToOwner(path, "startConversationLog");
   return true;
 }
 

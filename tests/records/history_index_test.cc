@@ -1,6 +1,7 @@
 #include "records/history_index.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <deque>
 #include <filesystem>
@@ -11,6 +12,8 @@
 
 namespace zorva {
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string kComment = "# Do not delete this file, QMX-Zorva will not function properly.";
 const std::string kIndex = "HISTORY/ZORVHST.DAT";
@@ -92,6 +95,42 @@ TEST_F(HistoryIndexTest, FirstUseMakesTheFolderAndAFreshIndex) {
   EXPECT_EQ(folder.read(kIndex), indexOf("LOG00002"));
   EXPECT_TRUE(folder.exists("HISTORY/LOG00001.LOG"));
   EXPECT_FALSE(folder.exists("HISTORY/ZORVHST.TMP"));
+}
+
+fs::perms permissionsOf(const std::string& path) { return fs::status(path).permissions(); }
+
+// Sets the umask for one test and gives the old one back.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : old_(umask(mask)) {}
+  ~Umask() { umask(old_); }
+
+ private:
+  mode_t old_;
+};
+
+TEST_F(HistoryIndexTest, TheHistoryIsPrivateEvenWhereTheUmaskIsNot) {
+  const Umask open(0);
+  ASSERT_TRUE(startConversationLog(state, outside));
+  EXPECT_EQ(permissionsOf(folder.file("HISTORY")), fs::perms::owner_all);
+  const fs::perms readWrite = fs::perms::owner_read | fs::perms::owner_write;
+  EXPECT_EQ(permissionsOf(folder.file(kIndex)), readWrite);
+  EXPECT_EQ(permissionsOf(folder.file("HISTORY/LOG00001.LOG")), readWrite);
+}
+
+TEST_F(HistoryIndexTest, FilesThatExistKeepTheirModes) {
+  const Umask usual(022);
+  writeIndex(indexOf("LOG00004"));
+  const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(folder.file("HISTORY"), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  fs::permissions(folder.file(kIndex), shared);
+  ASSERT_TRUE(startConversationLog(state, outside));
+  EXPECT_EQ(folder.read(kIndex), indexOf("LOG00005"));
+  EXPECT_EQ(permissionsOf(folder.file(kIndex)), shared) << "the index is rewritten with its mode";
+  EXPECT_EQ(permissionsOf(folder.file("HISTORY")),
+            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  EXPECT_EQ(permissionsOf(folder.file("HISTORY/LOG00004.LOG")), fs::perms::owner_read | fs::perms::owner_write)
+      << "a new log is private all the same";
 }
 
 TEST_F(HistoryIndexTest, AnIndexWithPlainLineFeedsReads) {
