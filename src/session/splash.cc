@@ -100,6 +100,11 @@ void loadingStep(int step, Outside& outside) {
   if (step * kCountsPerStep >= kLoadingCounts) console.delayMs(100);
 }
 
+// What stands for DOS 6 here: Linux 3, the oldest kernel the C library we
+// build with runs on. So the advice is for a system really too old; every
+// kernel the program builds on is newer.
+constexpr int kOldestFittingSystem = 3;
+
 }  // namespace
 
 bool showSplash(SessionState& state, Outside& outside) {
@@ -108,7 +113,7 @@ bool showSplash(SessionState& state, Outside& outside) {
   console.setBackground(0);
   console.clearWindow();
   console.setTextColor(7);
-  if (outside.system.osMajorVersion() < 6) {
+  if (outside.system.osMajorVersion() < kOldestFittingSystem) {
     console.writeText("It is recommended to use MS-DOS 6 or later, or a compatible OS with QMX-Zorva.");
     console.newLine();
     console.writeText("Press any key to continue...");

@@ -47,8 +47,23 @@ TEST_F(SplashTest, TheReadyPromptStandsOverTheLoadingsEnd) {
   EXPECT_EQ(console.cursorRow(), 1);
 }
 
+TEST_F(SplashTest, NoLinuxTheProgramRunsOnGetsTheOldSystemAdvice) {
+  for (const int major : {3, 4, 5, 6}) {
+    system.osMajor = major;
+    int waits = 0;
+    screen.setIdle([&](ScriptedConsole& c) {
+      if (waits++ == 0) {
+        EXPECT_EQ(c.rowText(24).substr(0, 22), "Ready to begin session") << major;
+      }
+      c.pressKey(' ');
+    });
+    EXPECT_TRUE(showSplash(state, outside)) << major;
+    EXPECT_EQ(waits, 1) << major;
+  }
+}
+
 TEST_F(SplashTest, TheOldSystemAdvicesKeyIsTakenWhole) {
-  system.osMajor = 5;
+  system.osMajor = 2;
   int waits = 0;
   screen.setIdle([&](ScriptedConsole& c) {
     if (waits++ == 0) {
