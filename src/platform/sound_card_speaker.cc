@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/tone_stream.h"
+#include "common/tone_stream.h"
 
 namespace zorva {
 

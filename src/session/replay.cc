@@ -1,6 +1,7 @@
 #include "session/replay.h"
 
 #include <filesystem>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <random>
@@ -17,6 +18,7 @@
 #include "session/program.h"
 #include "session/scripted_patient.h"
 #include "session/speech_trace.h"
+#include "session/wav_sound.h"
 #include "session/session_state.h"
 
 namespace zorva {
@@ -47,6 +49,13 @@ class TemporaryFolder {
   fs::path path_;
 };
 
+bool writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  return file.good();
+}
+
 }  // namespace
 
 int replay(const ReplayOptions& options, std::istream& input, std::ostream& out, std::ostream& errors) {
@@ -59,7 +68,7 @@ int replay(const ReplayOptions& options, std::istream& input, std::ostream& out,
   std::vector<std::string> args;
   // The logs go to a folder of their own, so the data folder is named in full.
   args.push_back(fs::absolute(options.dataDirectory.empty() ? "." : options.dataDirectory).string());
-  args.push_back("-n");  // nothing to hear
+  if (options.wavPath.empty()) args.push_back("-n");  // nothing to hear
 
   TemporaryFolder folder;
   SteppingClock clock(options.date);
@@ -82,12 +91,18 @@ int replay(const ReplayOptions& options, std::istream& input, std::ostream& out,
         if (options.explain) out << "  = " << source << '\n';
       });
 
+  int code = 0;
   try {
-    return runProgram(args, kb, state, outside);
+    code = runProgram(args, kb, state, outside);
   } catch (const RuntimeError& error) {
     errors << error.line() << '\n';
-    return error.code();
+    code = error.code();
   }
+  if (!options.wavPath.empty() && !writeFile(options.wavPath, wavFromTones(console.tones()))) {
+    errors << "qmxzorva-kb replay: cannot write " << options.wavPath << '\n';
+    return 1;
+  }
+  return code;
 }
 
 }  // namespace zorva

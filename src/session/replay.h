@@ -14,6 +14,8 @@ struct ReplayOptions {
   DateTime date{2000, 6, 5, 1, 9, 0, 0, 0};
   std::string name = "Dan";
   bool explain = false;
+  // Where to write the speaker's clicks as a WAV file; empty for none.
+  std::string wavPath;
 };
 
 // Plays patient lines (one per line of `lines`) through the whole program,
@@ -23,7 +25,11 @@ struct ReplayOptions {
 // manners ending with N and the name again; after the last line it types the
 // exit word. Prints the conversation logs to `out` with LF line ends; with
 // explain, each of Zorva's lines is followed by "  = SOURCE". The same seed,
-// date and lines always give the same output. Gives the program's exit code.
+// date and lines always give the same output. With a wavPath the program
+// runs with its sound on, as a patient hears it (the clicks' pitches are
+// drawn, so the conversation may differ from one replayed without), and the
+// clicks are written there (wavFromTones). Gives the program's exit code, or 1
+// when the WAV file cannot be written.
 [[nodiscard]] int replay(const ReplayOptions& options, std::istream& lines, std::ostream& out, std::ostream& errors);
 
 }  // namespace zorva

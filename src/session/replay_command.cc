@@ -13,7 +13,8 @@ namespace zorva {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qmxzorva-kb replay [DIR] [--seed N] [--date \"YYYY-MM-DD HH:MM\"] [--name NAME] [--explain]";
+    "usage: qmxzorva-kb replay [DIR] [--seed N] [--date \"YYYY-MM-DD HH:MM\"] [--name NAME] [--explain]\n"
+    "                          [--wav FILE]";
 
 bool readDate(const std::string& text, DateTime& date) {
   int year, month, day, hour, minute;
@@ -44,6 +45,8 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
     const bool hasValue = i + 1 < args.size();
     if (arg == "--explain") {
       options.explain = true;
+    } else if (arg == "--wav" && hasValue) {
+      options.wavPath = args[++i];
     } else if (arg == "--seed" && hasValue && readSeed(args[i + 1], options.seed)) {
       ++i;
     } else if (arg == "--date" && hasValue && readDate(args[i + 1], options.date)) {

@@ -6,7 +6,7 @@
 
 namespace zorva {
 
-// `replay [DIR] [--seed N] [--date "YYYY-MM-DD HH:MM"] [--name NAME] [--explain]`:
+// `replay [DIR] [--seed N] [--date "YYYY-MM-DD HH:MM"] [--name NAME] [--explain] [--wav FILE]`:
 // the arguments after the word replay. Reads patient lines from `in`, prints
 // the conversation logs to `out`, complaints to `errors`. Gives the exit
 // code: the program's, or 2 for arguments it cannot read (a date that is

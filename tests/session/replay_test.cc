@@ -68,10 +68,30 @@ TEST_F(ReplayTest, APatientNamedZorvaKeepsHerLinesUnexplained) {
   EXPECT_EQ(out.substr(out.size() - 11), "Zorva: qxq\n");
 }
 
+TEST_F(ReplayTest, TheClicksOfTheConversationGoToAWavFile) {
+  const std::string wav = folder.file("clicks.wav");
+  const std::string transcript = replay({"--wav", wav}, "I am sad\n");
+  EXPECT_NE(transcript.find("Dan  : I am sad\n"), std::string::npos) << transcript;
+  std::ifstream file(wav, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  ASSERT_GT(bytes.size(), 44u);
+  EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+  // Every letter Zorva types clicks: short runs of sound in long silence.
+  int sounding = 0;
+  for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) sounding += bytes[at] != 0 || bytes[at + 1] != 0;
+  EXPECT_GT(sounding, 100);
+  EXPECT_LT(sounding, static_cast<int>(bytes.size() - 44) / 2 / 10);
+
+  std::istringstream in("");
+  std::ostringstream out, errors;
+  EXPECT_EQ(replayCommand({folder.path(), "--wav", folder.file("no/such/folder/x.wav")}, in, out, errors), 1);
+  EXPECT_NE(errors.str().find("cannot write"), std::string::npos) << errors.str();
+}
+
 TEST_F(ReplayTest, UnreadableArgumentsAreRefused) {
   const std::vector<std::vector<std::string>> refused = {
       {"--seed", "x1"},  {"--date", "2001-13-01 10:00"}, {"--date", "2001-02-29 10:00"},
-      {"--frobnicate"},  {"--name", "Al"},               {"--name", "qxq"},
+      {"--frobnicate"},  {"--name", "Al"},               {"--name", "qxq"}, {"--wav"},
   };
   for (const auto& args : refused) replay(args, "", 2);
   replay({"--date", "2000-02-29 10:00"}, "", 0);  // a leap day: the clock check turns it down

@@ -1,4 +1,4 @@
-#include "platform/tone_stream.h"
+#include "common/tone_stream.h"
 
 namespace zorva {
 
