@@ -48,7 +48,7 @@ std::string shippedDataFolder() { return std::string(ZORVA_SOURCE_DIR) + "/data"
 
 std::string shippedDataFile() {
   const std::string path = shippedDataFolder() + "/ZORVA.DAT";
-  return readDataFile(path, "bench").bytes;
+  return readDataFile(path).bytes;
 }
 
 KnowledgeBase shippedKnowledgeBase() {

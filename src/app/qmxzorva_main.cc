@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     std::cout << "QMX-Zorva " << kVersionText << '\n';
     return 0;
   }
-  if (const auto usage = usageScreenFor(args, state)) {
+  if (const auto usage = usageScreenFor(args, state, ZORVA_DATA_DIR)) {
     for (const std::string& line : *usage) std::cout << line << '\n';
     return 0;
   }
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   TerminalConsole& console = *opening.console;
   SystemClock clock;
   ClockSeededRandom random(clock);
-  LinuxSystemInfo system;
+  LinuxSystemInfo system(ZORVA_DATA_DIR);
   Outside outside{console, clock, random, system};
   KnowledgeBase kb;
 
@@ -63,13 +63,13 @@ int main(int argc, char** argv) {
     return code;
   } catch (const RuntimeError& error) {
     finish();
-    std::cout << error.line() << '\n';
+    std::cerr << error.line() << '\n';
+    if (!error.hint().empty()) std::cerr << error.hint() << '\n';
     return error.code();
   } catch (const std::bad_alloc&) {
     finish();
-    const RuntimeError error(kMemoryExhausted, "main");
-    std::cout << error.line() << '\n';
-    return error.code();
+    std::cerr << RuntimeError(kMemoryExhausted, "main").line() << '\n';
+    return kMemoryExhausted;
   } catch (const SignalStop& stop) {
     finish();
     return 128 + stop.signal;

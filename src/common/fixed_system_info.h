@@ -16,12 +16,14 @@ class FixedSystemInfo final : public SystemInfo {
   int osMajorVersion() const override { return osMajor; }
   std::int64_t freeDiskBytes() const override { return freeDisk; }
   std::string currentDirectory() const override { return directory; }
+  std::string installedDataFolder() const override { return installedData; }
 
   std::int64_t largestFreeBlockBytes = 512LL * 1024 * 1024;
   std::int64_t freeHeapBytes = 400000;
   int osMajor = 6;
   std::int64_t freeDisk = 2LL * 1024 * 1024 * 1024;
   std::string directory = "/home/zorva";
+  std::string installedData;
 };
 
 }  // namespace zorva

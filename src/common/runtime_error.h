@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace zorva {
 
@@ -16,19 +17,28 @@ enum RuntimeErrorCode : int {
 };
 
 // A failure nothing catches: only main catches it, restores the terminal and
-// prints "Runtime error 002 at <place>." with the number as exit code.
+// prints "Runtime error 002 at <place>." with the number as exit code, then
+// the hint, when there is one, on a line of its own.
 class RuntimeError : public std::runtime_error {
  public:
-  RuntimeError(int code, std::string place);
+  RuntimeError(int code, std::string place, std::string hint = {});
   int code() const { return code_; }
   const std::string& place() const { return place_; }
-  // "Runtime error 002 at loadKnowledgeBase."
+  const std::string& hint() const { return hint_; }
+  // "Runtime error 002 at ZORVA.DAT in /home/dan."
   std::string line() const;
 
  private:
   int code_;
   std::string place_;
+  std::string hint_;
 };
+
+// The place of a failed operation on a file or folder, named with the
+// folder it is in: "ZORVA.DAT in /home/dan", or after the operation
+// "writing LOG00001.LOG in /home/dan/HISTORY". A relative path is shown
+// below the current directory.
+std::string placeOf(std::string_view operation, const std::string& path);
 
 // Maps an errno value of a failed file operation onto the run-time error numbers.
 int runtimeErrorCodeFor(int errnoValue, bool writing);

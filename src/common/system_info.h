@@ -18,6 +18,9 @@ class SystemInfo {
   virtual std::int64_t freeDiskBytes() const = 0;
   // The current directory's full path, without a trailing separator.
   virtual std::string currentDirectory() const = 0;
+  // The folder an installed program keeps ZORVA.DAT in; empty for a
+  // program that was not installed (a development build).
+  virtual std::string installedDataFolder() const = 0;
 };
 
 }  // namespace zorva

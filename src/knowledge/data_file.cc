@@ -27,10 +27,15 @@ struct FileCloser {
 };
 using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
 
-OpenFile openForReading(const std::string& path, const std::string& place) {
+// The name the messages give the data file, whatever its case on disk.
+constexpr const char* kShownName = "ZORVA.DAT";
+
+std::string readingPlace(const std::string& path) { return placeOf("reading", path); }
+
+OpenFile openForReading(const std::string& path) {
   errno = 0;
   OpenFile file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw RuntimeError(runtimeErrorCodeFor(errno == 0 ? EIO : errno, false), place);
+  if (!file) throw RuntimeError(runtimeErrorCodeFor(errno == 0 ? EIO : errno, false), readingPlace(path));
   return file;
 }
 
@@ -45,13 +50,13 @@ std::string dataFilePathFor(std::string_view directory) {
   return path;
 }
 
-std::string locateDataFile(const std::string& path, const std::string& baseDirectory,
-                           const std::string& place) {
+std::string locateDataFile(const std::string& path, const std::string& baseDirectory) {
   fs::path full(path);
   if (full.is_relative() && !baseDirectory.empty()) full = fs::path(baseDirectory) / full;
   fs::path folder = full.parent_path();
   if (folder.empty()) folder = ".";
   const std::string name = full.filename().string();
+  const std::string place = placeOf("", (folder / kShownName).string());
 
   std::error_code error;
   if (!fs::is_directory(folder, error)) throw RuntimeError(kPathNotFound, place);
@@ -73,16 +78,16 @@ std::string locateDataFile(const std::string& path, const std::string& baseDirec
   return found.string();
 }
 
-std::int64_t dataFileSize(const std::string& path, const std::string& place) {
-  OpenFile file = openForReading(path, place);
-  if (std::fseek(file.get(), 0, SEEK_END) != 0) throw RuntimeError(kDiskReadError, place);
+std::int64_t dataFileSize(const std::string& path) {
+  OpenFile file = openForReading(path);
+  if (std::fseek(file.get(), 0, SEEK_END) != 0) throw RuntimeError(kDiskReadError, readingPlace(path));
   const long size = std::ftell(file.get());
-  if (size < 0) throw RuntimeError(kDiskReadError, place);
+  if (size < 0) throw RuntimeError(kDiskReadError, readingPlace(path));
   return size;
 }
 
-DataFileBytes readDataFile(const std::string& path, const std::string& place) {
-  OpenFile file = openForReading(path, place);
+DataFileBytes readDataFile(const std::string& path) {
+  OpenFile file = openForReading(path);
   DataFileBytes result;
   char chunk[1 << 16];
   for (;;) {

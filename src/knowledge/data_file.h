@@ -21,14 +21,13 @@ std::string dataFilePathFor(std::string_view directory);
 // (the current directory when baseDirectory is empty); the folder must match
 // exactly, the file name in it is matched without regard to case, an exact
 // match first, else the first match in name order. Throws RuntimeError at
-// place: 3 when the folder is missing, 2 when no file of that name is in
-// it, 5 when the name is a folder.
-std::string locateDataFile(const std::string& path, const std::string& baseDirectory,
-                           const std::string& place);
+// "ZORVA.DAT in <folder>": 3 when the folder is missing, 2 when no file of
+// that name is in it, 5 when the name is a folder.
+std::string locateDataFile(const std::string& path, const std::string& baseDirectory);
 
-// The size in bytes of the file at path. Throws RuntimeError at place when
-// it cannot be opened.
-std::int64_t dataFileSize(const std::string& path, const std::string& place);
+// The size in bytes of the file at path. Throws RuntimeError at "reading
+// <file> in <folder>" when it cannot be opened.
+std::int64_t dataFileSize(const std::string& path);
 
 // The bytes of a file, and why reading stopped early: 0 when the whole file
 // was read, else the error code of the failed read (100 for a disk read
@@ -38,8 +37,8 @@ struct DataFileBytes {
   int readError = 0;
 };
 
-// Reads the whole file at path. Throws RuntimeError at place when it cannot
-// be opened; a failure after opening is reported in readError.
-DataFileBytes readDataFile(const std::string& path, const std::string& place);
+// Reads the whole file at path. Throws RuntimeError as dataFileSize does
+// when it cannot be opened; a failure after opening is reported in readError.
+DataFileBytes readDataFile(const std::string& path);
 
 }  // namespace zorva

@@ -16,7 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage = "usage: qmxzorva-kb check [DIR | FILE] [--lines FILE]";
-constexpr const char* kPlace = "check";
 
 struct CheckOptions {
   std::string dataPath;  // a file or a directory; empty for the current directory
@@ -45,7 +44,7 @@ bool readOptions(const std::vector<std::string>& args, CheckOptions& options, st
 std::string dataFileOf(const std::string& path) {
   std::error_code error;
   if (!path.empty() && fs::is_regular_file(path, error)) return path;
-  return locateDataFile(dataFilePathFor(path), "", kPlace);
+  return locateDataFile(dataFilePathFor(path), "");
 }
 
 }  // namespace
@@ -58,7 +57,7 @@ int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   DataFileBytes data;
   try {
     file = dataFileOf(options.dataPath);
-    data = readDataFile(file, kPlace);
+    data = readDataFile(file);
   } catch (const RuntimeError& failure) {
     errors << "qmxzorva-kb check: no data file to read in "
            << (options.dataPath.empty() ? std::string("the current directory") : options.dataPath) << " ("

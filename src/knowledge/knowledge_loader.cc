@@ -19,7 +19,8 @@ namespace zorva {
 
 namespace {
 
-constexpr const char* kPlace = "loadKnowledgeBase";
+constexpr const char* kMissingDataHint =
+    "Name the folder that holds ZORVA.DAT on the command line: qmxzorva FOLDER (qmxzorva -h tells more).";
 
 void writeLine(Console& console, std::string_view text) {
   console.writeText(text);
@@ -104,6 +105,27 @@ bool refuse(Console& console, std::string_view why, std::string_view detail = {}
   return endAfterKey(console);
 }
 
+// The data file for the command line's directory: with none named and no
+// data file in the current directory, the installed folder's, when there is
+// one. A data file not found comes with a hint on how to name its folder.
+std::string findDataFile(const CommandLine& commandLine, const std::string& path, const SessionState& state,
+                         const SystemInfo& system) {
+  try {
+    return locateDataFile(path, state.currentDirectory);
+  } catch (const RuntimeError& missing) {
+    const std::string installed = system.installedDataFolder();
+    if (commandLine.directory.empty() && !installed.empty() && missing.code() == kFileNotFound) {
+      try {
+        return locateDataFile(dataFilePathFor(installed), "");
+      } catch (const RuntimeError&) {
+        // Not there either: the current directory, looked in first, is named.
+      }
+    }
+    if (missing.code() != kFileNotFound && missing.code() != kPathNotFound) throw;
+    throw RuntimeError(missing.code(), missing.place(), kMissingDataHint);
+  }
+}
+
 }  // namespace
 
 bool loadKnowledgeBaseFrom(const DataFileBytes& file, KnowledgeBase& kb, Console& console) {
@@ -120,7 +142,7 @@ bool loadKnowledgeBaseFrom(const DataFileBytes& file, KnowledgeBase& kb, Console
   try {
     summary = parseDataFile(bytes, kb, listener);
   } catch (const std::bad_alloc&) {
-    throw RuntimeError(kMemoryExhausted, kPlace);
+    throw RuntimeError(kMemoryExhausted, "loading ZORVA.DAT");
   }
   if (readFailed) return showReadError(console, file.readError);
   if (summary.tooLarge)
@@ -147,15 +169,15 @@ bool loadKnowledgeBase(const std::vector<std::string>& args, KnowledgeBase& kb, 
   const std::string path = dataFilePathFor(commandLine.directory);
   state.dataFilePath = path;
 
-  const std::string found = locateDataFile(path, state.currentDirectory, kPlace);
-  const std::int64_t size = dataFileSize(found, kPlace);
+  const std::string found = findDataFile(commandLine, path, state, outside.system);
+  const std::int64_t size = dataFileSize(found);
   const std::int64_t largestBlock = outside.system.largestFreeBlock();
   if (size > largestBlock) warnAboutSize(console, size, largestBlock);
 
   try {
-    return loadKnowledgeBaseFrom(readDataFile(found, kPlace), kb, console);
+    return loadKnowledgeBaseFrom(readDataFile(found), kb, console);
   } catch (const std::bad_alloc&) {
-    throw RuntimeError(kMemoryExhausted, kPlace);
+    throw RuntimeError(kMemoryExhausted, placeOf("loading", found));
   }
 }
 

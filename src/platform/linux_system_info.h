@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "common/system_info.h"
 
@@ -19,13 +20,21 @@ namespace zorva {
 // - freeDiskBytes: space available to the user on the current directory's
 //   file system; -1 when unknown.
 // - currentDirectory: the absolute path of the current directory.
+// - installedDataFolder: as the program was built, given here by main.
 class LinuxSystemInfo final : public SystemInfo {
  public:
+  explicit LinuxSystemInfo(std::string installedDataFolder = {})
+      : installedDataFolder_(std::move(installedDataFolder)) {}
+
   std::int64_t largestFreeBlock() const override;
   std::int64_t freeHeap() const override;
   int osMajorVersion() const override;
   std::int64_t freeDiskBytes() const override;
   std::string currentDirectory() const override;
+  std::string installedDataFolder() const override { return installedDataFolder_; }
+
+ private:
+  std::string installedDataFolder_;
 };
 
 }  // namespace zorva

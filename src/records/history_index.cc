@@ -22,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kPlace = "startConversationLog";
 constexpr std::string_view kFreshIndexLine = "none";
 constexpr std::string_view kTemporaryIndexName = "ZORVHST.TMP";
 constexpr std::size_t kIndexLineLimit = 255;
@@ -46,8 +45,10 @@ constexpr std::array<std::string_view, 5> kHistoryFullMessage = {
     "",
 };
 
-[[noreturn]] void fail(int errnoValue, bool writing) {
-  throw RuntimeError(runtimeErrorCodeFor(errnoValue, writing), std::string(kPlace));
+// A failed file operation, named with the file or folder it failed on.
+[[noreturn]] void fail(int errnoValue, bool writing, const fs::path& path) {
+  throw RuntimeError(runtimeErrorCodeFor(errnoValue, writing),
+                     placeOf(writing ? "writing" : "reading", path.string()));
 }
 
 fs::path indexPath(const fs::path& folder) { return folder / kIndexFileName; }
@@ -60,14 +61,14 @@ fs::path logPath(const fs::path& folder, std::string_view logName) {
 void rewriteIndex(const fs::path& folder, std::string_view firstLine) {
   const fs::path temporary = folder / kTemporaryIndexName;
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) fail(errno, true);
+  if (file == nullptr) fail(errno, true, temporary);
   const std::string text = std::string(firstLine) + "\r\n" + std::string(kIndexComment) + "\r\n";
   const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (std::fclose(file) != 0 || !written) throw RuntimeError(kDiskWriteError, std::string(kPlace));
-  keepModeOf(indexPath(folder), temporary, kPlace);
+  if (std::fclose(file) != 0 || !written) fail(EIO, true, temporary);
+  keepModeOf(indexPath(folder), temporary);
   std::error_code error;
   fs::rename(temporary, indexPath(folder), error);
-  if (error) fail(error.value(), true);
+  if (error) fail(error.value(), true, indexPath(folder));
 }
 
 // The folder and an index reading "none" are made on first use.
@@ -75,8 +76,8 @@ void prepareHistory(const fs::path& folder) {
   std::error_code error;
   if (!fs::exists(folder, error)) {
     fs::create_directory(folder, error);
-    if (error) fail(error.value(), true);
-    keepToOwner(folder, kPlace);
+    if (error) fail(error.value(), true, folder);
+    keepToOwner(folder);
   }
   if (!fs::exists(indexPath(folder), error)) rewriteIndex(folder, kFreshIndexLine);
 }
@@ -85,13 +86,13 @@ void prepareHistory(const fs::path& folder) {
 // Ctrl-Z ends the text as it ends a text file.
 std::string readIndexLine(const fs::path& folder) {
   std::FILE* file = std::fopen(indexPath(folder).c_str(), "rb");
-  if (file == nullptr) fail(errno, false);
+  if (file == nullptr) fail(errno, false, indexPath(folder));
   std::string line;
   for (int c = std::fgetc(file); c != EOF && c != '\r' && c != '\n' && c != 26; c = std::fgetc(file))
     if (line.size() < kIndexLineLimit) line.push_back(static_cast<char>(c));
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
-  if (failed) throw RuntimeError(kDiskReadError, std::string(kPlace));
+  if (failed) fail(EIO, false, indexPath(folder));
   return line;
 }
 

@@ -15,11 +15,11 @@ bool LogFile::createNew(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "wbx");
   if (file == nullptr) {
     if (errno == EEXIST) return false;
-    throw RuntimeError(runtimeErrorCodeFor(errno, true), "startConversationLog");
+    throw RuntimeError(runtimeErrorCodeFor(errno, true), placeOf("creating", path));
   }
   file_ = file;
   path_ = path;
-  keepToOwner(path, "startConversationLog");
+  keepToOwner(path);
   return true;
 }
 
@@ -27,7 +27,7 @@ void LogFile::writeLine(std::string_view text) {
   if (file_ == nullptr) return;
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
       std::fwrite("\r\n", 1, 2, file_) != 2 || std::fflush(file_) != 0)
-    throw RuntimeError(kDiskWriteError, "writeLogLine");
+    throw RuntimeError(kDiskWriteError, placeOf("writing", path_));
   if (observer_) observer_(text);
 }
 

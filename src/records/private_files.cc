@@ -9,18 +9,24 @@ namespace zorva {
 
 namespace fs = std::filesystem;
 
-void keepToOwner(const fs::path& path, std::string_view place) {
+namespace {
+
+[[noreturn]] void fail(const fs::path& path) { throw RuntimeError(kAccessDenied, placeOf("creating", path.string())); }
+
+}  // namespace
+
+void keepToOwner(const fs::path& path) {
   std::error_code error;
   fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, error);
-  if (error) throw RuntimeError(kAccessDenied, std::string(place));
+  if (error) fail(path);
 }
 
-void keepModeOf(const fs::path& from, const fs::path& to, std::string_view place) {
+void keepModeOf(const fs::path& from, const fs::path& to) {
   std::error_code error;
   const fs::file_status old = fs::status(from, error);
-  if (error || !fs::exists(old)) return keepToOwner(to, place);
+  if (error || !fs::exists(old)) return keepToOwner(to);
   fs::permissions(to, old.permissions(), fs::perm_options::replace, error);
-  if (error) throw RuntimeError(kAccessDenied, std::string(place));
+  if (error) fail(to);
 }
 
 }  // namespace zorva

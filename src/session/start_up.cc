@@ -20,12 +20,14 @@ namespace {
 
 constexpr int kExitNormal = 0;
 
+constexpr std::string_view kDefaultPathLine = "            leave blank for default path.";
+
 constexpr std::string_view kUsageLines[] = {
     "",
     "Usage: QMXZORVA.EXE [directory OR -h] [-n]",
     "",
     "directory - the path were ZORVA.DAT data file is located,",
-    "            leave blank for default path.",
+    kDefaultPathLine,
     "-h        - to display this screen.",
     "-n        - NO SOUND mode, printer sound will not be heard.",
     "",
@@ -71,19 +73,23 @@ void setVersionFields(SessionState& state) {
   state.versionMinor = kVersionText.substr(2, 2);
 }
 
-std::vector<std::string> usageScreen(const SessionState& state) {
+std::vector<std::string> usageScreen(const SessionState& state, const std::string& installedDataFolder) {
   std::vector<std::string> lines;
   lines.push_back("QMX-Zorva V" + state.versionMajor.str() + "." + state.versionMinor.str() +
                   ", a computerized psychologist. " ZORVA_WEB_ADDRESS);
-  for (std::string_view line : kUsageLines) lines.emplace_back(line);
+  for (std::string_view line : kUsageLines) {
+    lines.emplace_back(line);
+    if (line == kDefaultPathLine && !installedDataFolder.empty())
+      lines.push_back("            (the current directory, else " + installedDataFolder + ")");
+  }
   return lines;
 }
 
-std::optional<std::vector<std::string>> usageScreenFor(const std::vector<std::string>& args,
-                                                       SessionState& state) {
+std::optional<std::vector<std::string>> usageScreenFor(const std::vector<std::string>& args, SessionState& state,
+                                                       const std::string& installedDataFolder) {
   if (!readCommandLine(args).usage) return std::nullopt;
   setVersionFields(state);
-  return usageScreen(state);
+  return usageScreen(state, installedDataFolder);
 }
 
 int runStartUp(const std::vector<std::string>& args, KnowledgeBase& kb, SessionState& state,
@@ -94,7 +100,7 @@ int runStartUp(const std::vector<std::string>& args, KnowledgeBase& kb, SessionS
   console.setTextColor(kWhite);
 
   if (readCommandLine(args).usage) {
-    const std::vector<std::string> lines = usageScreen(state);
+    const std::vector<std::string> lines = usageScreen(state, outside.system.installedDataFolder());
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (i == 1) console.setTextColor(kLightGrey);
       console.writeText(lines[i]);

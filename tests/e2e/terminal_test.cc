@@ -373,6 +373,24 @@ TEST_F(TerminalTest, ATerminalTooSmallIsRefusedWithTheSizeItNeeds) {
   EXPECT_FALSE(work.exists("HISTORY")) << "nothing started";
 }
 
+TEST_F(TerminalTest, AMissingDataFileIsNamedOnStandardErrorAfterTheScreen) {
+  // From an empty folder with no folder named: a development build has no
+  // installed folder to fall back on.
+  TmuxTerminal term({"/bin/sh", "-c", "echo the shell was here; \"$0\" 2>errors; code=$?; cat errors; exit $code",
+                     kProgram},
+                    work.path());
+  ASSERT_TRUE(term.waitForExit());
+  EXPECT_EQ(term.exitCode(), 2);
+  EXPECT_EQ(work.read("errors"), "Runtime error 002 at ZORVA.DAT in " + work.path() +
+                                     ".\nName the folder that holds ZORVA.DAT on the command line: qmxzorva "
+                                     "FOLDER (qmxzorva -h tells more).\n");
+  // The shell's screen is back, the lines after it.
+  const Rows rows = term.rows();
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0], "the shell was here") << term.screen();
+  EXPECT_TRUE(rows[1].starts_with("Runtime error 002 at ZORVA.DAT in ")) << term.screen();
+}
+
 TEST_F(TerminalTest, ATerminalWithoutCursorAddressingIsRefusedPlainly) {
   for (const char* type : {"dumb", "no-such-terminal"}) {
     TmuxTerminal term({"/bin/sh", "-c", "echo the shell was here; exec \"$0\" \"$1\"", kProgram, kData},

@@ -31,11 +31,13 @@ TEST(DataFileTest, PathForTheDirectoryArgument) {
   for (const auto& c : cases) EXPECT_EQ(dataFilePathFor(c.directory), c.path) << "[" << c.directory << "]";
 }
 
-int errorCodeOf(const std::string& path, const std::string& base) {
+// The error code of looking for path below base, which must name the data
+// file and the folder it was looked for in.
+int errorCodeOf(const std::string& path, const std::string& base, const std::string& folder) {
   try {
-    locateDataFile(path, base, "loadKnowledgeBase");
+    locateDataFile(path, base);
   } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.place(), "loadKnowledgeBase");
+    EXPECT_EQ(error.place(), "ZORVA.DAT in " + folder) << path;
     return error.code();
   }
   return 0;
@@ -45,29 +47,29 @@ TEST(DataFileTest, FindsTheFileWithoutRegardToCase) {
   TempFolder folder;
   std::filesystem::create_directory(folder.file("kb"));
   folder.write("kb/ZORVA.DAT", "K A\r\n");
-  EXPECT_EQ(locateDataFile("kb/Zorva.dat", folder.path(), "x"), folder.file("kb/ZORVA.DAT"));
-  EXPECT_EQ(locateDataFile(folder.file("kb/Zorva.dat"), "", "x"), folder.file("kb/ZORVA.DAT"));
+  EXPECT_EQ(locateDataFile("kb/Zorva.dat", folder.path()), folder.file("kb/ZORVA.DAT"));
+  EXPECT_EQ(locateDataFile(folder.file("kb/Zorva.dat"), ""), folder.file("kb/ZORVA.DAT"));
   // The folder itself must match exactly.
-  EXPECT_EQ(errorCodeOf("KB/Zorva.dat", folder.path()), kPathNotFound);
+  EXPECT_EQ(errorCodeOf("KB/Zorva.dat", folder.path(), folder.file("KB")), kPathNotFound);
 }
 
 TEST(DataFileTest, PrefersTheExactNameThenTheFirstInNameOrder) {
   TempFolder folder;
   folder.write("zorva.dat", "lower");
   folder.write("ZORVA.DAT", "upper");
-  EXPECT_EQ(locateDataFile("Zorva.dat", folder.path(), "x"), folder.file("ZORVA.DAT"));
+  EXPECT_EQ(locateDataFile("Zorva.dat", folder.path()), folder.file("ZORVA.DAT"));
   folder.write("Zorva.dat", "exact");
-  EXPECT_EQ(locateDataFile("Zorva.dat", folder.path(), "x"), folder.file("Zorva.dat"));
+  EXPECT_EQ(locateDataFile("Zorva.dat", folder.path()), folder.file("Zorva.dat"));
 }
 
 TEST(DataFileTest, MissingFileFolderOrAFolderInItsPlaceAreRuntimeErrors) {
   TempFolder folder;
-  EXPECT_EQ(errorCodeOf("Zorva.dat", folder.path()), kFileNotFound);
-  EXPECT_EQ(errorCodeOf("nowhere/Zorva.dat", folder.path()), kPathNotFound);
+  EXPECT_EQ(errorCodeOf("Zorva.dat", folder.path(), folder.path()), kFileNotFound);
+  EXPECT_EQ(errorCodeOf("nowhere/Zorva.dat", folder.path(), folder.file("nowhere")), kPathNotFound);
   folder.write("plain", "");
-  EXPECT_EQ(errorCodeOf("plain/Zorva.dat", folder.path()), kPathNotFound);
+  EXPECT_EQ(errorCodeOf("plain/Zorva.dat", folder.path(), folder.file("plain")), kPathNotFound);
   std::filesystem::create_directory(folder.file("ZORVA.DAT"));
-  EXPECT_EQ(errorCodeOf("Zorva.dat", folder.path()), kAccessDenied);
+  EXPECT_EQ(errorCodeOf("Zorva.dat", folder.path(), folder.path()), kAccessDenied);
 }
 
 TEST(DataFileTest, SizeAndBytes) {
@@ -75,15 +77,15 @@ TEST(DataFileTest, SizeAndBytes) {
   std::string bytes(70000, 'x');
   bytes += "\r\n\x1a tail";
   folder.write("Zorva.dat", bytes);
-  EXPECT_EQ(dataFileSize(folder.file("Zorva.dat"), "x"), static_cast<std::int64_t>(bytes.size()));
-  const DataFileBytes read = readDataFile(folder.file("Zorva.dat"), "x");
+  EXPECT_EQ(dataFileSize(folder.file("Zorva.dat")), static_cast<std::int64_t>(bytes.size()));
+  const DataFileBytes read = readDataFile(folder.file("Zorva.dat"));
   EXPECT_EQ(read.bytes, bytes);
   EXPECT_EQ(read.readError, 0);
   try {
-    readDataFile(folder.file("missing"), "loadKnowledgeBase");
+    readDataFile(folder.file("missing"));
     ADD_FAILURE() << "no error";
   } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.line(), "Runtime error 002 at loadKnowledgeBase.");
+    EXPECT_EQ(error.line(), "Runtime error 002 at reading missing in " + folder.path() + ".");
   }
 }
 

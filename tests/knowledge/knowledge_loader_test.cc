@@ -78,19 +78,59 @@ TEST_F(KnowledgeLoaderTest, DirectoryAndNoSoundSwitch) {
   EXPECT_EQ(kb.keyList.size(), 1u);
 }
 
-TEST_F(KnowledgeLoaderTest, MissingFileIsRuntimeError2) {
+TEST_F(KnowledgeLoaderTest, AMissingFileOrFolderIsNamedWithAHint) {
+  const struct {
+    std::vector<std::string> args;
+    std::string line;
+  } cases[] = {
+      {{"nowhere"}, "Runtime error 003 at ZORVA.DAT in " + folder.file("nowhere") + "."},
+      {{}, "Runtime error 002 at ZORVA.DAT in " + folder.path() + "."},
+      {{"-n", "nowhere"}, "Runtime error 002 at ZORVA.DAT in " + folder.path() + "."},
+  };
+  for (const auto& c : cases) {
+    try {
+      (void)load(c.args);
+      ADD_FAILURE() << "loaded: " << testing::PrintToString(c.args);
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.line(), c.line);
+      EXPECT_EQ(error.hint(),
+                "Name the folder that holds ZORVA.DAT on the command line: qmxzorva FOLDER (qmxzorva -h tells more).");
+    }
+  }
+}
+
+TEST_F(KnowledgeLoaderTest, TheInstalledFolderServesOnlyWhenNoneIsNamedAndNoneIsHere) {
+  std::filesystem::create_directory(folder.file("installed"));
+  folder.write("installed/ZORVA.DAT", "K INSTALLED\r\nR YES.\r\nK Klast\r\nR GO ON.\r\n");
+  std::filesystem::create_directory(folder.file("kb"));
+  system.installedData = folder.file("installed");
+  const std::string here = "Runtime error 002 at ZORVA.DAT in " + folder.path() + ".";
+
+  // Only when no folder is named and the current directory has none.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"-n"}, {"-N", "kb"}}) {
+    ASSERT_TRUE(load(args)) << testing::PrintToString(args);
+    EXPECT_EQ(kb.keyList[0].text, " INSTALLED ") << testing::PrintToString(args);
+  }
+  EXPECT_FALSE(state.soundEnabled);
+  // A folder named is the folder used.
   try {
-    (void)load({"nowhere"});
+    (void)load({"kb"});
     ADD_FAILURE() << "loaded";
   } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.line(), "Runtime error 003 at loadKnowledgeBase.");
+    EXPECT_EQ(error.line(), "Runtime error 002 at ZORVA.DAT in " + folder.file("kb") + ".");
   }
+  // The current directory's comes first.
+  folder.write("ZORVA.DAT", kSmallBase);
+  ASSERT_TRUE(load());
+  EXPECT_EQ(kb.keyList[0].text, " MOTHER ");
+  // Not installed after all: the current directory is named.
+  std::filesystem::remove(folder.file("ZORVA.DAT"));
+  std::filesystem::remove(folder.file("installed/ZORVA.DAT"));
   try {
     (void)load();
     ADD_FAILURE() << "loaded";
   } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.line(), "Runtime error 002 at loadKnowledgeBase.");
-    EXPECT_EQ(error.code(), 2);
+    EXPECT_EQ(error.line(), here);
   }
 }
 

@@ -208,6 +208,18 @@ TEST_F(HistoryIndexTest, AHistoryThatIsNoFolderStopsTheProgram) {
     FAIL() << "no error";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.code(), kPathNotFound);
+    EXPECT_EQ(error.place(), "writing ZORVHST.TMP in " + folder.file("HISTORY"));
+  }
+}
+
+TEST_F(HistoryIndexTest, AFailureNamesTheFileAndWhatWasDoneWithIt) {
+  writeIndex(indexOf("LOG00003"));
+  std::filesystem::create_directory(folder.file("HISTORY/ZORVHST.TMP"));  // the index cannot be rewritten
+  try {
+    (void)startConversationLog(state, outside);
+    FAIL() << "no error";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.line(), "Runtime error 005 at writing ZORVHST.TMP in " + folder.file("HISTORY") + ".");
   }
 }
 

@@ -60,6 +60,13 @@ TEST_F(StartUpTest, UsageScreenLines) {
   EXPECT_EQ(usageScreenFor({"-h", "-n"}, state), lines);
   EXPECT_FALSE(usageScreenFor({"dir", "-h"}, state).has_value());
   EXPECT_FALSE(usageScreenFor({}, state).has_value());
+
+  // An installed program tells where the default path leads.
+  const std::vector<std::string> installed = usageScreen(state, "/usr/share/games/qmxzorva");
+  ASSERT_EQ(installed.size(), 11u);
+  EXPECT_EQ(installed[5], lines[5]);
+  EXPECT_EQ(installed[6], "            (the current directory, else /usr/share/games/qmxzorva)");
+  EXPECT_EQ(installed[7], lines[6]);
 }
 
 TEST_F(StartUpTest, HelpSwitchWritesTheUsageScreenAndEnds) {
