@@ -1,7 +1,7 @@
 // The program: wiring only.
 #include <exception>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>

@@ -123,10 +123,7 @@ TerminalConsole::Opening TerminalConsole::open(Speaker& speaker) {
 
   auto terminal = std::make_unique<Terminal>(speaker);
   terminal->screen = newterm(nullptr, stdout, stdin);
-  if (!terminal->screen) {
-    const char* type = std::getenv("TERM");
-    return {nullptr, std::string("QMX-Zorva does not know TERM=") + (type ? type : "") + ": try TERM=xterm-256color."};
-  }
+  if (!terminal->screen) return {nullptr, unknownTerminalRefusal()};
   terminal->open = true;
   cbreak();
   noecho();

@@ -19,14 +19,16 @@ bool present(const char* capability) { return capability != nullptr && capabilit
 
 }  // namespace
 
+std::string unknownTerminalRefusal() {
+  return "QMX-Zorva does not know TERM=" + typeName() + ": try TERM=xterm-256color.";
+}
+
 std::string terminalTypeRefusal() {
   const std::string type = typeName();
   int error = 0;
   // The description is read and freed again; the terminal library starts
   // afresh later.
-  if (type.empty() || setupterm(type.c_str(), STDOUT_FILENO, &error) != OK) {
-    return "QMX-Zorva does not know TERM=" + type + ": try TERM=xterm-256color.";
-  }
+  if (type.empty() || setupterm(type.c_str(), STDOUT_FILENO, &error) != OK) return unknownTerminalRefusal();
   const bool addressable = present(tigetstr("cup"));
   del_curterm(cur_term);
   if (addressable) return "";

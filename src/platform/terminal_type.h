@@ -11,6 +11,9 @@ namespace zorva {
 // the description only; nothing is written to the terminal.
 std::string terminalTypeRefusal();
 
+// The refusal of an unknown terminal type (TERM), in one row.
+std::string unknownTerminalRefusal();
+
 // Whether asking the terminal to grow (the xterm request CSI 8;rows;cols t)
 // can work: only an xterm-like type understands it, and tmux or screen in
 // between keep their own size whatever the program asks.
