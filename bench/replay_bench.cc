@@ -4,7 +4,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "session/replay.h"
+#include "author/replay.h"
 
 namespace zorva {
 namespace {

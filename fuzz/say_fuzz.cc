@@ -10,7 +10,7 @@
 #include "common/outside.h"
 #include "common/short_text.h"
 #include "common/stepping_clock.h"
-#include "console/say.h"
+#include "speech/say.h"
 #include "console/scripted_console.h"
 #include "fuzz_support.h"
 #include "session/session_state.h"

@@ -6,9 +6,9 @@
 
 #include "common/outside.h"
 #include "common/random.h"
-#include "console/analyzing_pause.h"
+#include "speech/analyzing_pause.h"
 #include "console/console.h"
-#include "console/say.h"
+#include "speech/say.h"
 #include "knowledge/knowledge_base.h"
 #include "session/session_state.h"
 

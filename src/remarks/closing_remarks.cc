@@ -4,7 +4,7 @@
 #include "common/clock.h"
 #include "common/outside.h"
 #include "console/console.h"
-#include "console/say.h"
+#include "speech/say.h"
 #include "remarks/remark_phrases.h"
 #include "session/session_state.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/outside.h"
 #include "console/console.h"
-#include "console/say.h"
+#include "speech/say.h"
 #include "remarks/remark_phrases.h"
 #include "session/session_state.h"
 

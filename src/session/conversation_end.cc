@@ -6,14 +6,14 @@
 
 #include "common/outside.h"
 #include "common/random.h"
-#include "console/analyzing_pause.h"
+#include "speech/analyzing_pause.h"
 #include "console/console.h"
 #include "console/key_wait.h"
-#include "console/say.h"
+#include "speech/say.h"
 #include "records/history_index.h"
 #include "records/log_lines.h"
 #include "remarks/closing_remarks.h"
-#include "session/running_highlight.h"
+#include "speech/running_highlight.h"
 #include "session/session_state.h"
 
 namespace zorva {

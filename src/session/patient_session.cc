@@ -7,7 +7,7 @@
 #include "common/outside.h"
 #include "common/random.h"
 #include "console/console.h"
-#include "console/say.h"
+#include "speech/say.h"
 #include "knowledge/topic_memory.h"
 #include "records/history_index.h"
 #include "records/log_lines.h"

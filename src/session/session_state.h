@@ -35,6 +35,10 @@ struct ReplySource {
 // The one record of session and turn variables, created once and passed down
 // as SessionState&. Fields marked "per conversation" are reset by the patient
 // set-up; the others keep their values from one patient to the next.
+// The speech source the turn loop names while the patient types: the next
+// log line is the patient's, not Zorva's.
+inline constexpr std::string_view kPatientLineSource = "patient";
+
 struct SessionState {
   // Start-up.
   ShortText versionMajor{1};

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "console/line_editor.h"
-#include "console/say.h"
+#include "speech/line_editor.h"
+#include "speech/say.h"
 #include "records/history_index.h"
 #include "records/log_lines.h"
 #include "support/speech_fixture.h"

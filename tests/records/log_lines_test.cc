@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/line_editor.h"
-#include "console/say.h"
+#include "speech/line_editor.h"
+#include "speech/say.h"
 #include "records/history_index.h"
 #include "support/speech_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/say.h"
+#include "speech/say.h"
 #include "support/speech_fixture.h"
 
 namespace zorva {

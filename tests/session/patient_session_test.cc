@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "session/speech_trace.h"
+#include "author/speech_trace.h"
 #include "support/speech_fixture.h"
 
 namespace zorva {

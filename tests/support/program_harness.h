@@ -11,7 +11,7 @@
 #include "common/stepping_clock.h"
 #include "console/scripted_console.h"
 #include "knowledge/knowledge_base.h"
-#include "session/scripted_patient.h"
+#include "author/scripted_patient.h"
 #include "session/session_state.h"
 
 namespace zorva {

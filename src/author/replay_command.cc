@@ -1,4 +1,4 @@
-#include "session/replay_command.h"
+#include "author/replay_command.h"
 
 #include <charconv>
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 #include "common/stepping_clock.h"
 #include "session/patient_session.h"
-#include "session/replay.h"
+#include "author/replay.h"
 
 namespace zorva {
 

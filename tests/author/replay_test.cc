@@ -1,4 +1,4 @@
-#include "session/replay_command.h"
+#include "author/replay_command.h"
 
 #include <gtest/gtest.h>
 

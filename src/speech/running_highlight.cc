@@ -1,4 +1,4 @@
-#include "session/running_highlight.h"
+#include "speech/running_highlight.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "knowledge/kb_check_command.h"
+#include "author/kb_check_command.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,6 @@ namespace zorva {
 
 struct SessionState;
 
-// The speech source the turn loop names while the patient types: the next
-// log line is the patient's, not Zorva's.
-inline constexpr std::string_view kPatientLineSource = "patient";
 
 // Whether a log line is one of Zorva's: it starts with her label, padded to
 // the patient's name.

@@ -1,4 +1,4 @@
-#include "knowledge/kb_check.h"
+#include "author/kb_check.h"
 
 #include <algorithm>
 #include <map>

@@ -1,11 +1,11 @@
-#include "knowledge/kb_line_coverage.h"
+#include "author/kb_line_coverage.h"
 
 #include <cstdio>
 #include <ostream>
 
 #include "common/random.h"
-#include "console/line_editor.h"
-#include "knowledge/kb_check.h"
+#include "speech/line_editor.h"
+#include "author/kb_check.h"
 #include "knowledge/key_search.h"
 #include "session/session_state.h"
 #include "text/line_screening.h"

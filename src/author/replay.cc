@@ -1,4 +1,4 @@
-#include "session/replay.h"
+#include "author/replay.h"
 
 #include <filesystem>
 #include <istream>
@@ -15,8 +15,8 @@
 #include "console/scripted_console.h"
 #include "knowledge/knowledge_base.h"
 #include "session/program.h"
-#include "session/scripted_patient.h"
-#include "session/speech_trace.h"
+#include "author/scripted_patient.h"
+#include "author/speech_trace.h"
 #include "session/session_state.h"
 
 namespace zorva {

@@ -1,4 +1,4 @@
-#include "console/analyzing_pause.h"
+#include "speech/analyzing_pause.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "knowledge/kb_line_coverage.h"
+#include "author/kb_line_coverage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "knowledge/kb_check.h"
+#include "author/kb_check.h"
 
 #include "support/fake_outside.h"
 

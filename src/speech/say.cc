@@ -1,4 +1,4 @@
-#include "console/say.h"
+#include "speech/say.h"
 
 #include <string>
 

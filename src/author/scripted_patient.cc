@@ -1,4 +1,4 @@
-#include "session/scripted_patient.h"
+#include "author/scripted_patient.h"
 
 #include "console/scripted_console.h"
 #include "session/session_state.h"

@@ -1,4 +1,4 @@
-#include "console/status_header.h"
+#include "speech/status_header.h"
 
 #include <algorithm>
 #include <cstdint>

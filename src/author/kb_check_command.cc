@@ -1,4 +1,4 @@
-#include "knowledge/kb_check_command.h"
+#include "author/kb_check_command.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,8 +6,8 @@
 
 #include "common/runtime_error.h"
 #include "knowledge/data_file.h"
-#include "knowledge/kb_check.h"
-#include "knowledge/kb_line_coverage.h"
+#include "author/kb_check.h"
+#include "author/kb_line_coverage.h"
 
 namespace zorva {
 

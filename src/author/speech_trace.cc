@@ -1,4 +1,4 @@
-#include "session/speech_trace.h"
+#include "author/speech_trace.h"
 
 #include "session/session_state.h"
 
