@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   // Whatever ends the program, the log keeps what it holds and the terminal
   // is given back before anything is printed.
   auto finish = [&] {
-    state.logFile.close();
+    state.log.file.close();
     console.close();
   };
   try {

@@ -11,9 +11,6 @@ namespace zorva {
 
 namespace {
 
-constexpr std::string_view kFallbackMark = "Klast";
-constexpr std::string_view kFallbackKey = " Klast ";
-constexpr std::string_view kQuitReply = "X949";
 constexpr int kGroupTextCapacity = 25;
 
 struct Record {

@@ -7,7 +7,8 @@
 #include "speech/line_editor.h"
 #include "author/kb_check.h"
 #include "knowledge/key_search.h"
-#include "session/session_state.h"
+#include "knowledge/topic_memory.h"
+#include "text/turn_lines.h"
 #include "text/line_screening.h"
 
 namespace zorva {
@@ -59,20 +60,22 @@ KbLineCoverage coverLines(const KbCheck& check, const std::vector<std::string>& 
   for (std::string typed : lines) {
     if (!typed.empty() && typed.back() == '\r') typed.pop_back();
     ++coverage.lines;
-    SessionState state;
-    typeInto(typed, state.rawLine);
-    prepareRawLine(state.rawLine);
-    if (lineIsBlank(state.rawLine)) {
+    TurnLines turn;
+    TopicMemory topics;
+    typeInto(typed, turn.rawLine);
+    prepareRawLine(turn.rawLine);
+    if (lineIsBlank(turn.rawLine)) {
       ++coverage.blankLines;
       continue;
     }
-    if (buildTurnLines(state)) {
+    if (buildTurnLines(turn)) {
       ++coverage.exitWords;
       continue;
     }
-    const KeyNode& key = findKey(state.patientLine, check.kb, state, random);
+    const KeyMatch match = findKey(turn.patientLine, check.kb, topics, random);
+    const KeyNode& key = *match.key;
     coverage.echoShares += echoShareOf(key, check.kb);
-    if (state.noKeyMatched || key.groupNumber <= 0)
+    if (match.fallback || key.groupNumber <= 0)
       coverage.unmatched.push_back(typed);
     else
       ++coverage.answered[key.groupNumber];

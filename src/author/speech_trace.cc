@@ -34,7 +34,7 @@ std::string speechSourceOf(const SessionState& state) {
 
 void traceSpeech(SessionState& state, std::function<void(std::string_view line)> onLine,
                  std::function<void(std::string_view line, const std::string& source)> onZorva) {
-  state.logFile.setObserver([&state, onLine = std::move(onLine), onZorva = std::move(onZorva)](std::string_view line) {
+  state.log.file.setObserver([&state, onLine = std::move(onLine), onZorva = std::move(onZorva)](std::string_view line) {
     if (onLine) onLine(line);
     // The patient's own line, even when a patient named Zorva gives it her label.
     if (state.speechSource == kPatientLineSource) {

@@ -19,7 +19,7 @@ bool isZorvaLogLine(std::string_view line, const SessionState& state);
 // named ("screen blank", "greeting", ...), "other" when it named none.
 std::string speechSourceOf(const SessionState& state);
 
-// Watches state.logFile: every line goes to onLine, and each of Zorva's lines
+// Watches state.log.file: every line goes to onLine, and each of Zorva's lines
 // also to onZorva with its source, after which the source is forgotten. A
 // line logged while the source is kPatientLineSource is the patient's.
 void traceSpeech(SessionState& state, std::function<void(std::string_view line)> onLine,

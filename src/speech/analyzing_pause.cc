@@ -45,7 +45,7 @@ int scaledSteps(int steps, int draw) {
 
 }  // namespace
 
-void analyzingPause(std::uint16_t duration, int top, SessionState& /*state*/, Outside& outside) {
+void analyzingPause(std::uint16_t duration, int top, Outside& outside) {
   Console& console = outside.console;
   Random& random = outside.random;
   const int steps = scaledSteps(duration / kMsPerStep, random.random(21));

@@ -4,7 +4,6 @@
 
 namespace zorva {
 
-struct SessionState;
 struct Outside;
 
 // The pause before Zorva speaks. Draws the rule on screen row 24, shows the
@@ -15,6 +14,6 @@ struct Outside;
 // window with the cursor in column 1 of the window row it was on. A duration
 // below 30 shows no indicator: callers use 0 to redraw the rule and restore
 // the conversation window. Leaves the text colour white.
-void analyzingPause(std::uint16_t duration, int top, SessionState& state, Outside& outside);
+void analyzingPause(std::uint16_t duration, int top, Outside& outside);
 
 }  // namespace zorva

@@ -7,7 +7,6 @@
 #include "common/outside.h"
 #include "console/console.h"
 #include "records/log_lines.h"
-#include "session/session_state.h"
 
 namespace zorva {
 
@@ -20,7 +19,7 @@ constexpr int kLastColumn = kScreenColumns;
 // A Backspace in column 4 below the window's first row only steps back onto
 // the row above when the line is long enough to have begun there.
 constexpr int kContinuedRowLength = 72;
-constexpr int kTypingColor = 7;
+constexpr int kTypingColor = kLightGrey;
 
 // The characters the editor takes, as ranges of codes.
 struct CodeRange {
@@ -46,9 +45,8 @@ bool editorAccepts(int code) {
                      [code](const CodeRange& r) { return code >= r.first && code <= r.last; });
 }
 
-void readPatientLine(SessionState& state, Outside& outside) {
+void readPatientLine(RawLine& line, ConversationLog& log, Outside& outside) {
   Console& console = outside.console;
-  RawLine& line = state.rawLine;
   console.setTextColor(kTypingColor);
   line.fill(0);
   int last = -1;  // index of the last stored character
@@ -86,7 +84,7 @@ void readPatientLine(SessionState& state, Outside& outside) {
 
   console.newLine();
   console.setTextColor(kWhite);
-  logPatientLine(state, std::string_view(reinterpret_cast<const char*>(line.data()), last + 1));
+  logPatientLine(log, std::string_view(reinterpret_cast<const char*>(line.data()), last + 1));
 }
 
 }  // namespace zorva

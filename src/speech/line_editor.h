@@ -1,11 +1,13 @@
 #pragma once
 
+#include "text/turn_lines.h"
+
 namespace zorva {
 
-struct SessionState;
+struct ConversationLog;
 struct Outside;
 
-// The patient types one line after the " > " prompt. Fills state.rawLine:
+// The patient types one line after the " > " prompt. Fills line:
 // cleared to zeros, then the accepted characters from index 0, at most 230.
 //
 // Accepted: the space, ! " & ' ( ) , . ; ? the digits, the letters and the
@@ -20,7 +22,7 @@ struct Outside;
 // window, after the prompt. Afterwards the cursor is in column 1 of the row
 // below the input, the text colour is white, and the line has been logged
 // under the patient's label. A failed log write throws RuntimeError.
-void readPatientLine(SessionState& state, Outside& outside);
+void readPatientLine(RawLine& line, ConversationLog& log, Outside& outside);
 
 // The most characters the editor stores in one line.
 inline constexpr int kMaxLineLength = 230;

@@ -6,7 +6,6 @@
 #include "common/random.h"
 #include "console/console.h"
 #include "records/log_lines.h"
-#include "session/session_state.h"
 
 namespace zorva {
 
@@ -38,8 +37,8 @@ void adjustBoundary(ShortText& line, int p) {
 
 class Typist {
  public:
-  Typist(SessionState& state, Outside& outside)
-      : console_(outside.console), random_(outside.random), sound_(state.soundEnabled) {}
+  Typist(bool soundEnabled, Outside& outside)
+      : console_(outside.console), random_(outside.random), sound_(soundEnabled) {}
 
   void typeLine(const ShortText& line) {
     for (int i = 1; i <= line.length(); ++i) {
@@ -114,21 +113,28 @@ class Typist {
 
 }  // namespace
 
-void say(ShortText line, SessionState& state, Outside& outside) {
+void say(ShortText line, const Voice& voice, Outside& outside) {
   ShortText text(ShortText::kMaxCapacity, line.view());
   if (text.at(1) != ' ' && text.at(1) != kNoLogMark) text.insert(" ", 1);
 
   if (text.at(1) == kNoLogMark)
     text.erase(1, 1);
   else
-    logZorvaLine(state, text.view().substr(1));
+    logZorvaLine(voice.log, text.view().substr(1));
 
   if (text.length() > kFirstBoundary) adjustBoundary(text, kFirstBoundary);
   if (text.length() > kSecondBoundary) adjustBoundary(text, kSecondBoundary);
 
-  Typist(state, outside).typeLine(text);
+  Typist(voice.soundEnabled, outside).typeLine(text);
   if (outside.console.cursorColumn() != 1) outside.console.newLine();
   outside.console.setTextColor(kWhite);
+}
+
+void sayRemark(const ShortText& remark, const Voice& voice, Outside& outside) {
+  if (remark.empty())
+    outside.console.newLine();
+  else
+    say(remark, voice, outside);
 }
 
 }  // namespace zorva

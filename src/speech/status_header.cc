@@ -9,14 +9,13 @@
 #include "common/outside.h"
 #include "common/system_info.h"
 #include "console/console.h"
-#include "session/session_state.h"
 
 namespace zorva {
 
 namespace {
 
-constexpr int kLabel = 15;
-constexpr int kValue = 3;
+constexpr int kLabel = kWhite;
+constexpr int kValue = kCyan;
 constexpr int kLastWindowRow = 23;
 constexpr std::string_view kYear = "2000";
 constexpr int kHeapColumn = 34;
@@ -84,7 +83,7 @@ DiskFigure diskFigure(std::int64_t bytes) {
 
 }  // namespace
 
-void drawStatusHeader(SessionState& state, Outside& outside) {
+void drawStatusHeader(const HeaderFields& fields, Outside& outside) {
   Console& console = outside.console;
   const int row = console.cursorRow();
   const DateTime today = outside.clock.now();
@@ -95,14 +94,14 @@ void drawStatusHeader(SessionState& state, Outside& outside) {
 
   HeaderWriter header(console);
   console.moveCursor(1, 1);
-  header.label("Zorva V").value(state.versionMajor.view()).label(".").value(state.versionMinor.view());
-  header.label(" (c) ").value(state.authorName.view()).label(" ").value(kYear).label(".");
+  header.label("Zorva V").value(fields.versionMajor).label(".").value(fields.versionMinor);
+  header.label(" (c) ").value(fields.authorName).label(" ").value(kYear).label(".");
   header.label(" Date: ").value(today.day).label("/").value(today.month).label("/").value(today.year);
   header.label(". ").label(datePadding(today.day, today.month));
-  header.label("        Total Quotes: ").value(state.quoteCount).label(".");
+  header.label("        Total Quotes: ").value(fields.quoteCount).label(".");
 
   console.moveCursor(1, 2);
-  header.label("Patient: ").value(state.patientNameShown.view()).label(".");
+  header.label("Patient: ").value(fields.patientNameShown).label(".");
 
   // The memory still available to the program, as SystemInfo measures it
   // (on Linux what the allocator holds free plus what the system can still
@@ -111,11 +110,11 @@ void drawStatusHeader(SessionState& state, Outside& outside) {
   header.label("Free Heap Memory: ").value(heapFigure(outside.system.freeHeap())).label(". ");
 
   const DiskFigure disk = diskFigure(outside.system.freeDiskBytes());
-  const std::string drive = state.currentDirectory.substr(0, 1);
+  const std::string drive(fields.currentDirectory.substr(0, 1));
   console.moveCursor(kDiskColumn, 2);
   header.label(std::string(disk.unit) + " Free in " + drive + ": ").value(disk.amount).label(".");
 
-  console.setWindow(1, state.windowTop, kScreenColumns, kLastWindowRow);
+  console.setWindow(1, fields.windowTop, kScreenColumns, kLastWindowRow);
   console.moveCursor(1, row);
 }
 

@@ -1,9 +1,21 @@
 #pragma once
 
+#include <string_view>
+
 namespace zorva {
 
-struct SessionState;
 struct Outside;
+
+// What the header shows of the session.
+struct HeaderFields {
+  std::string_view versionMajor;
+  std::string_view versionMinor;
+  std::string_view authorName;
+  int quoteCount = 0;
+  std::string_view patientNameShown;
+  std::string_view currentDirectory;
+  int windowTop = 4;
+};
 
 // Redraws the two header rows above the conversation:
 //   row 1: "Zorva V3.86 (c) Arlon Venn 2000. Date: 5/3/2001.  ...Total Quotes: 2."
@@ -14,10 +26,10 @@ struct Outside;
 //          columns: a free heap past 999999 bytes is shown in K, M or G
 //          ("7629M"), a free disk past 999999 MB in GB under a "GB" label.
 // Labels and punctuation are white, values cyan. Then makes screen rows
-// state.windowTop to 23 the current window again with the cursor in column 1
+// fields.windowTop to 23 the current window again with the cursor in column 1
 // of the row it was on. Reads the date, the free heap and the free disk space
 // through outside; the drive shown is the first character of
-// state.currentDirectory. Writes nothing to the log.
-void drawStatusHeader(SessionState& state, Outside& outside);
+// fields.currentDirectory. Writes nothing to the log.
+void drawStatusHeader(const HeaderFields& fields, Outside& outside);
 
 }  // namespace zorva

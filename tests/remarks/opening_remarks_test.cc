@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "session/patient_session.h"
 #include "speech/say.h"
 #include "support/speech_fixture.h"
 
@@ -26,7 +27,7 @@ TEST_F(OpeningRemarksTest, NamePromptIsStoredAfterClearingAndShownUnlogged) {
   EXPECT_EQ(screen.screenText(), std::string(25, '\n'));
 
   random.byDefault(5);
-  say(state.namePrompt, state, outside);
+  say(state.namePrompt, state.voice(), outside);
   EXPECT_EQ(screen.rowText(1), " WHAT IS YOUR FIRST NAME:");
   EXPECT_EQ(logText(), "");
 }
@@ -34,7 +35,7 @@ TEST_F(OpeningRemarksTest, NamePromptIsStoredAfterClearingAndShownUnlogged) {
 TEST_F(OpeningRemarksTest, GreetingSplicesNameAndTheGivenWord) {
   random.willDraw({27});
   random.byDefault(5);
-  greetingRemark("MONDAY MORNING", state, outside);
+  say(greetingRemark("MONDAY MORNING", state.patientName, random), state.voice(), outside);
   EXPECT_EQ(random.draws().front(), "random(54)");
   EXPECT_EQ(logText(),
             "Zorva: HELLO AND NICE MONDAY MORNING. DAN, I'M YOUR CONSULTANT, TYPE ME YOUR TROUBLES.\r\n");

@@ -74,7 +74,7 @@ TEST_F(PatientSetUpTest, BothLinesOfTheOldProgramGreetingComeBeforeTheGreeting) 
 TEST_F(PatientSetUpTest, TheExitWordAtTheNamePromptLeavesTheLogWithItsHeader) {
   screen.typeKeys("QxQ\r");
   EXPECT_FALSE(startPatientSession(state, outside));
-  EXPECT_FALSE(state.logFile.isOpen());
+  EXPECT_FALSE(state.log.file.isOpen());
   EXPECT_TRUE(spoken.empty());
 }
 

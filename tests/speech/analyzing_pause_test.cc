@@ -30,7 +30,7 @@ class AnalyzingPauseTest : public SpeechFixture {
 
 TEST_F(AnalyzingPauseTest, BelowOneStepOnlyDrawsTheRuleAndRestoresTheWindow) {
   random.willDraw({0});
-  analyzingPause(29, 4, state, outside);
+  analyzingPause(29, 4, outside);
   expectRuleAndRestoredWindow();
   EXPECT_EQ(random.draws(), std::vector<std::string>{"random(21)"});
   EXPECT_EQ(screen.delayCount(), 0);
@@ -48,7 +48,7 @@ TEST_F(AnalyzingPauseTest, ADrawScalesTheSteps) {
     random.willDraw({c.draw});
     random.byDefault(0);  // no early end
     screen.forgetRecords();
-    analyzingPause(330, 4, state, outside);
+    analyzingPause(330, 4, outside);
     EXPECT_EQ(screen.delayCount(), c.steps) << "draw " << c.draw;
     EXPECT_EQ(screen.delayedMs(), 14 * c.steps) << "draw " << c.draw;
     screen.moveCursor(17, 6);
@@ -68,7 +68,7 @@ TEST_F(AnalyzingPauseTest, AWhiteHighlightSweepsAlongTheWord) {
   });
   random.willDraw({0});
   random.byDefault(9);
-  analyzingPause(14 * 30, 4, state, outside);
+  analyzingPause(14 * 30, 4, outside);
 
   const std::vector<int> expected = {34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 34, 35};
   EXPECT_EQ(white, expected);
@@ -79,7 +79,7 @@ TEST_F(AnalyzingPauseTest, AWhiteHighlightSweepsAlongTheWord) {
 
 TEST_F(AnalyzingPauseTest, ADrawOfOneEndsItEarly) {
   random.willDraw({0, 3, 0, 3, 0, 3, 1});  // scale, then delay and end draws per step
-  analyzingPause(600, 4, state, outside);
+  analyzingPause(600, 4, outside);
   EXPECT_EQ(screen.delayCount(), 3);
   EXPECT_TRUE(random.scriptUsedUp());
   expectRuleAndRestoredWindow();

@@ -26,15 +26,15 @@ class LineEditorTest : public SpeechFixture {
   // The buffer up to its first zero; and whether everything after it is zero.
   std::string typed() const {
     std::string text;
-    for (unsigned char c : state.rawLine) {
+    for (unsigned char c : state.lines.rawLine) {
       if (c == 0) break;
       text.push_back(static_cast<char>(c));
     }
     return text;
   }
   bool zerosAfterText() const {
-    for (std::size_t i = typed().size(); i < state.rawLine.size(); ++i)
-      if (state.rawLine[i] != 0) return false;
+    for (std::size_t i = typed().size(); i < state.lines.rawLine.size(); ++i)
+      if (state.lines.rawLine[i] != 0) return false;
     return true;
   }
   // A screen row of the conversation window (window row 1 is screen row 4).
@@ -48,15 +48,15 @@ class LineEditorTest : public SpeechFixture {
       c.setIdle(nullptr);
       c.typeKeys("\r");
     });
-    readPatientLine(state, outside);
+    readPatientLine(state.lines.rawLine, state.log, outside);
     return at;
   }
 };
 
 TEST_F(LineEditorTest, EnterAtOnceGivesAnEmptyLine) {
-  state.rawLine.fill('x');
+  state.lines.rawLine.fill('x');
   screen.typeKeys("\r");
-  readPatientLine(state, outside);
+  readPatientLine(state.lines.rawLine, state.log, outside);
   EXPECT_EQ(typed(), "");
   EXPECT_TRUE(zerosAfterText());
   EXPECT_EQ(screen.cursorColumn(), 1);
@@ -70,7 +70,7 @@ TEST_F(LineEditorTest, TakesOnlyItsCharacterSet) {
   for (int code = 1; code <= 255; ++code)
     if (code != 8 && code != 13) keys.push_back(static_cast<char>(code));
   screen.typeKeys(keys + "\r");
-  readPatientLine(state, outside);
+  readPatientLine(state.lines.rawLine, state.log, outside);
   const std::string expected =
       " !\"&'(),.0123456789;?ABCDEFGHIJKLMNOPQRSTUVWXYZ`abcdefghijklmnopqrstuvwxyz";
   EXPECT_EQ(typed(), expected);
@@ -84,7 +84,7 @@ TEST_F(LineEditorTest, ACursorKeyTypesItsScanCode) {
   screen.typeKeys("a");
   screen.pressScanKey(72);  // Up: 0, then the code of H
   screen.typeKeys("\r");
-  readPatientLine(state, outside);
+  readPatientLine(state.lines.rawLine, state.log, outside);
   EXPECT_EQ(typed(), "aH");
   EXPECT_EQ(windowRow(2), " > aH");
 }
@@ -96,14 +96,14 @@ TEST_F(LineEditorTest, The77thCharacterFillsColumn80AndThe78thGoesOnInColumn4) {
 
   promptAt(10);
   screen.typeKeys(std::string(77, 'a') + "c\r");
-  readPatientLine(state, outside);
+  readPatientLine(state.lines.rawLine, state.log, outside);
   EXPECT_EQ(windowRow(11), "   c");
   EXPECT_EQ(typed(), std::string(77, 'a') + "c");
 }
 
 TEST_F(LineEditorTest, StopsAt230CharactersUntilBackspaceFreesRoom) {
   screen.typeKeys(std::string(229, 'a') + "bcd\bX\r");
-  readPatientLine(state, outside);
+  readPatientLine(state.lines.rawLine, state.log, outside);
   EXPECT_EQ(typed(), std::string(229, 'a') + "X");
   EXPECT_TRUE(zerosAfterText());
   // 77 characters on each row: the 230th stands in column 79 of the third.
@@ -126,7 +126,7 @@ TEST_F(LineEditorTest, BackspaceInColumn4OfAContinuationRowErasesColumn80Above) 
 
   promptAt(10);
   screen.typeKeys(std::string(76, 'a') + "bc\b\bZ\r");
-  readPatientLine(state, outside);
+  readPatientLine(state.lines.rawLine, state.log, outside);
   EXPECT_EQ(typed(), std::string(76, 'a') + "Z");
   EXPECT_EQ(windowRow(10), " > " + std::string(76, 'a') + "Z");
 }

@@ -40,7 +40,7 @@ class SayLayout : public SayTest, public testing::WithParamInterface<LayoutCase>
 
 TEST_P(SayLayout, ShowsAndLogsTheLine) {
   const LayoutCase& c = GetParam();
-  say(ShortText(c.line), state, outside);
+  say(ShortText(c.line), state.voice(), outside);
   for (std::size_t i = 0; i < c.rows.size(); ++i)
     EXPECT_EQ(screen.rowText(static_cast<int>(i) + 1), c.rows[i]) << "row " << i + 1;
   const int rows = static_cast<int>(c.rows.size());
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SayTest, LinesPastTheCapacityAreCut) {
   // 255 characters, then two more from the first boundary: 255 are shown.
   const std::string line = " " + A(77) + " " + B(176);
-  say(ShortText(line), state, outside);
+  say(ShortText(line), state.voice(), outside);
   EXPECT_EQ(screen.rowText(1), " " + A(77));
   EXPECT_EQ(screen.rowText(2), " " + B(78) + "-");
   EXPECT_EQ(screen.rowText(3), " " + B(79));
@@ -95,7 +95,7 @@ TEST_F(SayTest, LinesPastTheCapacityAreCut) {
 
 TEST_F(SayTest, LogLabelGrowsWithLongNames) {
   setPatient("MAXIMILIANUS");  // 12 letters
-  say(ShortText(" HELLO."), state, outside);
+  say(ShortText(" HELLO."), state.voice(), outside);
   EXPECT_EQ(logText(), "Zorva       : HELLO.\r\n");
 }
 
@@ -104,7 +104,7 @@ TEST_F(SayTest, LogsBeforeTheFirstCharacterShows) {
   console.setOnDelay([&] {
     if (logAtFirstDelay.empty()) logAtFirstDelay.push_back(logText());
   });
-  say(ShortText(" HI"), state, outside);
+  say(ShortText(" HI"), state.voice(), outside);
   ASSERT_EQ(logAtFirstDelay.size(), 1u);
   EXPECT_EQ(logAtFirstDelay[0], "Zorva: HI\r\n");
 }
@@ -114,7 +114,7 @@ TEST_F(SayTest, LogsBeforeTheFirstCharacterShows) {
 TEST_F(SayTest, TypesEachCharacterWithFadeAndClick) {
   random.willDraw({7, 3, 4, 5, 7, 10, 1,    // the leading space
                    7, 8, 0, 14, 7, 49, 0});  // the X
-  say(ShortText(" X"), state, outside);
+  say(ShortText(" X"), state.voice(), outside);
   const std::vector<std::string> expected = {
       "color 8", "write  \b", "delay 20", "color 7", "write  \b", "delay 24",
       "color 15", "delay 20", "write  ", "tone 50", "delay 2", "off",
@@ -132,7 +132,7 @@ TEST_F(SayTest, MistypesAndTakesItBack) {
                    0, 2, 1, 3, 4,        // a typo at the X: C, not a space, its fade
                    5, 1, 50, 7, 0,       // two clicks with a wait between
                    0, 7, 0, 0});         // the backspace typed
-  say(ShortText(" X"), state, outside);
+  say(ShortText(" X"), state.voice(), outside);
   EXPECT_EQ(screen.rowText(1), " X");
   const std::vector<std::string>& trace = console.trace();
   const std::vector<std::string> typo = {
@@ -147,7 +147,7 @@ TEST_F(SayTest, MistypesAndTakesItBack) {
 TEST_F(SayTest, NoTypoOnTheFirstCharacterNorAroundTheFirstBoundary) {
   // Every random(65) answers 0; only positions 2 to 77 and 83 on may mistype.
   random.byDefault(0);
-  say(ShortText(" " + A(84)), state, outside);
+  say(ShortText(" " + A(84)), state.voice(), outside);
   std::vector<int> typoAt;
   int position = 0;
   const std::vector<std::string>& draws = random.draws();
@@ -166,19 +166,19 @@ TEST_F(SayTest, NoTypoOnTheFirstCharacterNorAroundTheFirstBoundary) {
 TEST_F(SayTest, ThinkingPauseOnlyAtSpaces) {
   // random(36) answers 0 for every character: a pause of 350 + random(950) after each space.
   random.byDefault(0);
-  say(ShortText(" A B"), state, outside);
+  say(ShortText(" A B"), state.voice(), outside);
   EXPECT_EQ(count("delay 350"), 2);
 }
 
 TEST_F(SayTest, WithoutSoundTheSameDelaysAndNoTone) {
-  say(ShortText(" I HEAR YOU."), state, outside);
+  say(ShortText(" I HEAR YOU."), state.voice(), outside);
   const std::int64_t withSound = screen.delayedMs();
   const std::int64_t delays = screen.delayCount();
   EXPECT_FALSE(screen.tones().empty());
 
   state.soundEnabled = false;
   screen.forgetRecords();
-  say(ShortText(" I HEAR YOU."), state, outside);
+  say(ShortText(" I HEAR YOU."), state.voice(), outside);
   EXPECT_TRUE(screen.tones().empty());
   EXPECT_EQ(screen.delayedMs(), withSound);
   EXPECT_EQ(screen.delayCount(), delays);

@@ -28,7 +28,7 @@ class StatusHeaderTest : public SpeechFixture {
 
   void drawOn(int year, int month, int day) {
     clock.set(DateTime{year, month, day, 0, 10, 0, 0});
-    drawStatusHeader(state, outside);
+    drawStatusHeader(state.headerFields(), outside);
   }
   int colorAt(int column, int row) const { return screen.screen().cell(column, row).color(); }
 };

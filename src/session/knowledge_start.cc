@@ -1,30 +1,28 @@
-#include "knowledge/knowledge_loader.h"
+#include "session/knowledge_start.h"
 
 #include <cstdint>
 #include <new>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/command_line.h"
 #include "common/outside.h"
 #include "common/runtime_error.h"
 #include "common/system_info.h"
 #include "console/console.h"
-#include "console/key_wait.h"
 #include "knowledge/data_file.h"
-#include "knowledge/data_file_parser.h"
 #include "knowledge/knowledge_base.h"
+#include "knowledge/knowledge_load.h"
 #include "session/session_state.h"
+#include "speech/notice.h"
 
 namespace zorva {
 
 namespace {
 
 constexpr const char* kPlace = "loadKnowledgeBase";
-
-void writeLine(Console& console, std::string_view text) {
-  console.writeText(text);
-  console.newLine();
-}
+constexpr std::string_view kTerminatePrompt = "Press any key to terminate...";
 
 // The warning for a data file larger than the largest free memory block;
 // the three figures follow the last three labels.
@@ -48,12 +46,12 @@ constexpr std::string_view kSizeLabels[] = {
 };
 
 void warnAboutSize(Console& console, std::int64_t fileSize, std::int64_t largestBlock) {
-  for (std::string_view line : kSizeWarning) writeLine(console, line);
+  std::vector<std::string> lines(std::begin(kSizeWarning), std::end(kSizeWarning));
   const std::int64_t figures[] = {fileSize, largestBlock, fileSize - largestBlock};
-  for (int i = 0; i < 3; ++i) writeLine(console, std::string(kSizeLabels[i]) + std::to_string(figures[i]));
-  writeLine(console, "");
-  writeLine(console, "Press any key to attempt to run QMX-Zorva...");
-  takeKey(console);
+  for (int i = 0; i < 3; ++i) lines.push_back(std::string(kSizeLabels[i]) + std::to_string(figures[i]));
+  lines.push_back("");
+  lines.push_back("Press any key to attempt to run QMX-Zorva...");
+  showNotice(console, lines);
 }
 
 // The loader's messages for what the parse meets.
@@ -63,15 +61,11 @@ class ScreenListener final : public DataFileListener {
 
   void invalidRecord(int lineNumber, const ShortText& text) override {
     console_.clearWindow();
-    writeLine(console_, "Error reading ZORVA.DAT, invalid record ID.");
-    writeLine(console_, "LINE: " + std::to_string(lineNumber) + ". RECORD: " + text.str());
-    takeKey(console_);
+    showNotice(console_, {"Error reading ZORVA.DAT, invalid record ID.",
+                          "LINE: " + std::to_string(lineNumber) + ". RECORD: " + text.str()});
   }
   void replyBeforeFirstKey(int, const ShortText&) override {
-    writeLine(console_, "Data file error: reply found before first key.");
-    writeLine(console_, "");
-    writeLine(console_, "Press any key to resume...");
-    takeKey(console_);
+    showNotice(console_, {"Data file error: reply found before first key.", "", "Press any key to resume..."});
   }
   // Nothing to show: the record is ignored; the author's check reports it.
   void groupTextBeforeFirstKey(int, char, const ShortText&) override {}
@@ -80,52 +74,39 @@ class ScreenListener final : public DataFileListener {
   Console& console_;
 };
 
-bool endAfterKey(Console& console) {
-  takeKey(console);
-  return false;
-}
-
 bool showReadError(Console& console, int code) {
   console.clearWindow();
-  writeLine(console, "I/O Error, code = " + std::to_string(code));
-  writeLine(console, "If this problem persists notify us at: " ZORVA_SUPPORT_EMAIL);
-  writeLine(console, "Press any key to terminate...");
-  endAfterKey(console);
+  showNotice(console, {"I/O Error, code = " + std::to_string(code),
+                       "If this problem persists notify us at: " ZORVA_SUPPORT_EMAIL,
+                       std::string(kTerminatePrompt)});
   console.clearWindow();
   return false;
 }
 
 // Refuses a knowledge base that would fail the key search later.
 bool refuse(Console& console, std::string_view why, std::string_view detail = {}) {
-  writeLine(console, why);
-  if (!detail.empty()) writeLine(console, detail);
-  writeLine(console, "");
-  writeLine(console, "Press any key to terminate...");
-  return endAfterKey(console);
+  std::vector<std::string> lines{std::string(why)};
+  if (!detail.empty()) lines.emplace_back(detail);
+  lines.emplace_back("");
+  lines.emplace_back(kTerminatePrompt);
+  showNotice(console, lines);
+  return false;
 }
 
 }  // namespace
 
 bool loadKnowledgeBaseFrom(const DataFileBytes& file, KnowledgeBase& kb, Console& console) {
-  std::string_view bytes = file.bytes;
-  // A Ctrl-Z read before the failure ends the file first.
-  const bool readFailed = file.readError != 0 && bytes.find('\x1a') == std::string_view::npos;
-  if (readFailed) {
-    // The line the failed read was in is never loaded.
-    const std::size_t lastEnd = bytes.find_last_of("\r\n");
-    bytes = bytes.substr(0, lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
-  }
   ScreenListener listener(console);
-  DataFileSummary summary;
+  KnowledgeLoad load;
   try {
-    summary = parseDataFile(bytes, kb, listener);
+    load = loadKnowledge(file, kb, listener);
   } catch (const std::bad_alloc&) {
     throw RuntimeError(kMemoryExhausted, kPlace);
   }
-  if (readFailed) return showReadError(console, file.readError);
-  if (summary.tooLarge)
+  if (load.readError != 0) return showReadError(console, load.readError);
+  if (load.tooLarge)
     return refuse(console, "Data file error: ZORVA.DAT has more groups or replies than Zorva can hold.");
-  switch (answerFaultOf(kb)) {
+  switch (load.fault) {
     case AnswerFault::NoKeys: return refuse(console, "Data file error: no key found in ZORVA.DAT.");
     case AnswerFault::LastKeyWithoutReplies:
       return refuse(console, "Data file error: the last key has no replies.",
@@ -139,7 +120,8 @@ bool loadKnowledgeBase(const std::vector<std::string>& args, KnowledgeBase& kb, 
                        Outside& outside) {
   Console& console = outside.console;
   kb = KnowledgeBase();
-  writeLine(console, "Performing quick integrity check...");
+  console.writeText("Performing quick integrity check...");
+  console.newLine();
   console.setTextColor(kLightGrey);
 
   const CommandLine commandLine = readCommandLine(args);

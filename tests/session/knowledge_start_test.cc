@@ -1,4 +1,4 @@
-#include "knowledge/knowledge_loader.h"
+#include "session/knowledge_start.h"
 
 #include <gtest/gtest.h>
 
