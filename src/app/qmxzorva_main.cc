@@ -54,12 +54,12 @@ int main(int argc, char** argv) {
   } catch (const RuntimeError& error) {
     finish();
     std::cout << error.line() << '\n';
-    return error.code();
+    return error.number();
   } catch (const std::bad_alloc&) {
     finish();
-    const RuntimeError error(kMemoryExhausted, "main");
+    const RuntimeError error(RuntimeErrorCode::MemoryExhausted, "main");
     std::cout << error.line() << '\n';
-    return error.code();
+    return error.number();
   } catch (const SignalStop& stop) {
     finish();
     return 128 + stop.signal;

@@ -86,7 +86,7 @@ int replay(const ReplayOptions& options, std::istream& input, std::ostream& out,
     return runProgram(args, kb, state, outside);
   } catch (const RuntimeError& error) {
     errors << error.line() << '\n';
-    return error.code();
+    return error.number();
   }
 }
 

@@ -40,7 +40,7 @@ void rewriteIndex(const fs::path& folder, std::string_view firstLine) {
   if (file == nullptr) fail(errno, true);
   const std::string text = std::string(firstLine) + "\r\n" + std::string(kIndexComment) + "\r\n";
   const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (std::fclose(file) != 0 || !written) throw RuntimeError(kDiskWriteError, std::string(kPlace));
+  if (std::fclose(file) != 0 || !written) throw RuntimeError(RuntimeErrorCode::DiskWriteError, std::string(kPlace));
   std::error_code error;
   fs::rename(temporary, indexPath(folder), error);
   if (error) fail(error.value(), true);
@@ -66,7 +66,7 @@ std::string readIndexLine(const fs::path& folder) {
     if (line.size() < kIndexLineLimit) line.push_back(static_cast<char>(c));
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
-  if (failed) throw RuntimeError(kDiskReadError, std::string(kPlace));
+  if (failed) throw RuntimeError(RuntimeErrorCode::DiskReadError, std::string(kPlace));
   return line;
 }
 

@@ -123,7 +123,7 @@ Outcome quitConversation(SessionState& state, Outside& outside) {
   const int row = console.cursorRow();
   if (state.quoteCount > 0) refreshQuoteTotal(state, console, row);
   console.setTextColor(kWhite);
-  console.setBackground(0);
+  console.setBackground(kBlack);
   bottomWindow(console);
 
   Decision decision;

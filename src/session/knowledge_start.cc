@@ -101,7 +101,7 @@ bool loadKnowledgeBaseFrom(const DataFileBytes& file, KnowledgeBase& kb, Console
   try {
     load = loadKnowledge(file, kb, listener);
   } catch (const std::bad_alloc&) {
-    throw RuntimeError(kMemoryExhausted, kPlace);
+    throw RuntimeError(RuntimeErrorCode::MemoryExhausted, kPlace);
   }
   if (load.readError != 0) return showReadError(console, load.readError);
   if (load.tooLarge)
@@ -137,7 +137,7 @@ bool loadKnowledgeBase(const std::vector<std::string>& args, KnowledgeBase& kb, 
   try {
     return loadKnowledgeBaseFrom(readDataFile(found, kPlace), kb, console);
   } catch (const std::bad_alloc&) {
-    throw RuntimeError(kMemoryExhausted, kPlace);
+    throw RuntimeError(RuntimeErrorCode::MemoryExhausted, kPlace);
   }
 }
 

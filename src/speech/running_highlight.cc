@@ -12,10 +12,10 @@ namespace {
 
 void drawLit(std::string_view text, int column, int lit, Console& console) {
   console.moveCursor(column, 2);
-  console.setTextColor(7);
+  console.setTextColor(kLightGrey);
   console.writeText(text);
   console.moveCursor(column + lit - 1, 2);
-  console.setTextColor(15);
+  console.setTextColor(kWhite);
   console.writeText(text.substr(lit - 1, 1));
 }
 

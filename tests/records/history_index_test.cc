@@ -169,7 +169,7 @@ TEST_F(HistoryIndexTest, AHistoryThatIsNoFolderStopsTheProgram) {
     (void)startConversationLog(state.log, state.currentDirectory, outside);
     FAIL() << "no error";
   } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.code(), kPathNotFound);
+    EXPECT_EQ(error.code(), RuntimeErrorCode::PathNotFound);
   }
 }
 

@@ -90,7 +90,7 @@ TEST_F(KnowledgeLoaderTest, MissingFileIsRuntimeError2) {
     ADD_FAILURE() << "loaded";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.line(), "Runtime error 002 at loadKnowledgeBase.");
-    EXPECT_EQ(error.code(), 2);
+    EXPECT_EQ(error.code(), RuntimeErrorCode::FileNotFound);
   }
 }
 
