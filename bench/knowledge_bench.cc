@@ -13,10 +13,10 @@
 #include "knowledge/knowledge_base.h"
 #include "knowledge/reply_composer.h"
 #include "knowledge/topic_memory.h"
-#include "text/pronoun_swap.h"
-#include "text/turn_lines.h"
 #include "text/line_screening.h"
+#include "text/pronoun_swap.h"
 #include "text/reply_finish.h"
+#include "text/turn_lines.h"
 
 namespace zorva {
 namespace {

@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
-#include "bench_support.h"
 #include "author/replay.h"
+#include "bench_support.h"
 
 namespace zorva {
 namespace {

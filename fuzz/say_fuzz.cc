@@ -10,10 +10,10 @@
 #include "common/outside.h"
 #include "common/short_text.h"
 #include "common/stepping_clock.h"
-#include "speech/say.h"
 #include "console/scripted_console.h"
 #include "fuzz_support.h"
 #include "session/session_state.h"
+#include "speech/say.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   using namespace zorva;

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <ostream>
 
-#include "common/runtime_error.h"
-#include "knowledge/data_file.h"
 #include "author/kb_check.h"
 #include "author/kb_line_coverage.h"
+#include "common/runtime_error.h"
+#include "knowledge/data_file.h"
 
 namespace zorva {
 

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <ostream>
 
-#include "common/random.h"
-#include "speech/line_editor.h"
 #include "author/kb_check.h"
+#include "common/random.h"
 #include "knowledge/key_search.h"
 #include "knowledge/topic_memory.h"
-#include "text/turn_lines.h"
+#include "speech/line_editor.h"
 #include "text/line_screening.h"
+#include "text/turn_lines.h"
 
 namespace zorva {
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "author/scripted_patient.h"
+#include "author/speech_trace.h"
 #include "common/fixed_system_info.h"
 #include "common/outside.h"
 #include "common/random.h"
@@ -15,8 +17,6 @@
 #include "console/scripted_console.h"
 #include "knowledge/knowledge_base.h"
 #include "session/program.h"
-#include "author/scripted_patient.h"
-#include "author/speech_trace.h"
 #include "session/session_state.h"
 
 namespace zorva {

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <ostream>
 
+#include "author/replay.h"
 #include "common/stepping_clock.h"
 #include "session/patient_session.h"
-#include "author/replay.h"
 
 namespace zorva {
 

@@ -6,8 +6,8 @@
 #include "common/random.h"
 #include "knowledge/key_search.h"
 #include "knowledge/knowledge_base.h"
-#include "text/turn_lines.h"
 #include "text/pronoun_swap.h"
+#include "text/turn_lines.h"
 
 namespace zorva {
 

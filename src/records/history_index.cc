@@ -10,8 +10,8 @@
 #include "common/clock.h"
 #include "common/outside.h"
 #include "common/runtime_error.h"
-#include "records/log_lines.h"
 #include "records/log_file.h"
+#include "records/log_lines.h"
 
 namespace zorva {
 

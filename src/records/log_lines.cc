@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdio>
 
-#include "common/version.h"
 #include "common/short_text.h"
+#include "common/version.h"
 
 namespace zorva {
 

@@ -6,15 +6,15 @@
 
 #include "common/outside.h"
 #include "common/random.h"
-#include "speech/analyzing_pause.h"
 #include "console/console.h"
 #include "console/key_wait.h"
-#include "speech/say.h"
 #include "records/history_index.h"
 #include "records/log_lines.h"
 #include "remarks/closing_remarks.h"
-#include "speech/running_highlight.h"
 #include "session/session_state.h"
+#include "speech/analyzing_pause.h"
+#include "speech/running_highlight.h"
+#include "speech/say.h"
 
 namespace zorva {
 

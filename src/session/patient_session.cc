@@ -9,13 +9,13 @@
 #include "common/outside.h"
 #include "common/random.h"
 #include "console/console.h"
-#include "speech/notice.h"
-#include "speech/say.h"
 #include "knowledge/topic_memory.h"
 #include "records/history_index.h"
 #include "records/log_lines.h"
 #include "remarks/opening_remarks.h"
 #include "session/session_state.h"
+#include "speech/notice.h"
+#include "speech/say.h"
 
 namespace zorva {
 

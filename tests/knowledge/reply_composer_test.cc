@@ -6,10 +6,10 @@
 
 #include "knowledge/knowledge_base.h"
 #include "knowledge/topic_memory.h"
-#include "text/turn_lines.h"
 #include "support/kb_from_records.h"
 #include "support/scripted_random.h"
 #include "text/pronoun_swap.h"
+#include "text/turn_lines.h"
 
 namespace zorva {
 namespace {

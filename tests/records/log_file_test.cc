@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "speech/line_editor.h"
-#include "speech/say.h"
 #include "records/history_index.h"
 #include "records/log_lines.h"
+#include "speech/line_editor.h"
+#include "speech/say.h"
 #include "support/speech_fixture.h"
 
 namespace zorva {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "records/history_index.h"
 #include "speech/line_editor.h"
 #include "speech/say.h"
-#include "records/history_index.h"
 #include "support/speech_fixture.h"
 
 namespace zorva {

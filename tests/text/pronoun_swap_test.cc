@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/short_text.h"
-#include "text/pronoun_swap.h"
 #include "support/scripted_random.h"
 #include "text/grammar_repair.h"
+#include "text/pronoun_swap.h"
 
 namespace zorva {
 namespace {
