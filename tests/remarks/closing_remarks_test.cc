@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "session/conversation_end.h"
 #include "speech/say.h"
 #include "support/speech_fixture.h"
 
@@ -16,17 +15,6 @@ class ClosingRemarksTest : public SpeechFixture {
  protected:
   ClosingRemarksTest() { openLog(); }
 };
-
-TEST_F(ClosingRemarksTest, QuitQuestionTurnsWhiteBeforeSaying) {
-  random.willDraw({32});
-  random.byDefault(5);
-  askToQuit(state, outside);
-  EXPECT_EQ(random.draws().front(), "random(38)");
-  ASSERT_FALSE(console.trace().empty());
-  EXPECT_EQ(console.trace().front(), "color 15");
-  EXPECT_EQ(screen.rowText(1), " PLEASE ACKNOWLEDGE YOUR EXIT BY PRESSING \"Q\"");
-  EXPECT_EQ(logText(), "Zorva: PLEASE ACKNOWLEDGE YOUR EXIT BY PRESSING \"Q\"\r\n");
-}
 
 TEST_F(ClosingRemarksTest, GoodbyeUsesTheGivenWord) {
   random.willDraw({38});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "author/speech_trace.h"
+#include "speech/say.h"
 #include "support/speech_fixture.h"
 
 namespace zorva {
@@ -24,6 +25,26 @@ TEST(PatientSessionTest, NamesMustBePlausible) {
   };
   for (const auto& c : cases) EXPECT_EQ(isPlausibleName(c.name), c.accepted) << c.name;
   EXPECT_FALSE(isPlausibleName(std::string(79, 'A') + "E"));
+}
+
+class NamePromptTest : public SpeechFixture {
+ protected:
+  NamePromptTest() { openLog(); }
+};
+
+TEST_F(NamePromptTest, IsStoredAfterClearingAndShownUnlogged) {
+  screen.writeText("OLD SCREEN");
+  random.willDraw({7});
+  chooseNamePrompt(state, outside);
+  EXPECT_EQ(random.draws(), std::vector<std::string>{"random(34)"});
+  EXPECT_EQ(state.namePrompt, "~ WHAT IS YOUR FIRST NAME:");
+  EXPECT_EQ(console.trace(), (std::vector<std::string>{"clear", "color 15"}));
+  EXPECT_EQ(screen.screenText(), std::string(25, '\n'));
+
+  random.byDefault(5);
+  say(state.namePrompt, state.voice(), outside);
+  EXPECT_EQ(screen.rowText(1), " WHAT IS YOUR FIRST NAME:");
+  EXPECT_EQ(logText(), "");
 }
 
 // The set-up on its own, every chance answered 1 unless pinned.
