@@ -48,7 +48,8 @@ class Collector final : public DataFileListener {
   std::vector<KbFinding>& findings_;
 };
 
-std::string quoted(const ShortText& text) { return "\"" + text.str() + "\""; }
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(const ShortText& text) { return quoted(text.view()); }
 
 // Characters a screened patient line can hold: the editor's marks turn into
 // spaces, the grave accent into an apostrophe, letters into capitals.
@@ -200,7 +201,8 @@ void Checker::checkGroups() {
     if (quit && key.replyCount > 1)
       add(line, KbSeverity::Error,
           "group of the key " + quoted(key.text) +
-              " mixes the quit reply X949 with other replies: a request to leave would be taken only now and then");
+              " mixes the quit reply " + std::string(kQuitReply) +
+              " with other replies: a request to leave would be taken only now and then");
     if (key.text.contains(kFallbackMark)) {
       if (echo)
         add(line, KbSeverity::Warning,
@@ -216,7 +218,7 @@ void Checker::checkGroups() {
 void Checker::checkFallback() {
   switch (answerFaultOf(kb_)) {
     case AnswerFault::NoKeys:
-      add(0, KbSeverity::Error, "no key at all: the fallback key \" Klast \" must end the file");
+      add(0, KbSeverity::Error, "no key at all: the fallback key " + quoted(kFallbackKey) + " must end the file");
       return;
     case AnswerFault::LastKeyWithoutReplies:
       add(check_.keyLines.back(), KbSeverity::Error,
@@ -228,7 +230,7 @@ void Checker::checkFallback() {
   if (kb_.keyList.back().text != kFallbackKey)
     add(check_.keyLines.back(), KbSeverity::Error,
         "the last key is " + quoted(kb_.keyList.back().text) +
-            ", not \" Klast \": it answers every line that matches no key, and the program never learns that "
+            ", not " + quoted(kFallbackKey) + ": it answers every line that matches no key, and the program never learns that "
             "no key matched");
 }
 
