@@ -229,9 +229,8 @@ void Checker::checkFallback() {
   }
   if (kb_.keyList.back().text != kFallbackKey)
     add(check_.keyLines.back(), KbSeverity::Error,
-        "the last key is " + quoted(kb_.keyList.back().text) +
-            ", not " + quoted(kFallbackKey) + ": it answers every line that matches no key, and the program never learns that "
-            "no key matched");
+        "the last key is " + quoted(kb_.keyList.back().text) + ", not " + quoted(kFallbackKey) +
+            ": it answers every line that matches no key, and the program never learns that no key matched");
 }
 
 void Checker::countFigures() {

@@ -99,16 +99,17 @@ std::string_view timeOfDay(int hour) {
   return kTimesOfDay.front().word;  // unreachable for an hour in 0 to 23
 }
 
-bool matches(const DateRule& rule, int month, int day, int weekday) {
+bool matches(const DateRule& rule, int month, int day, Weekday weekday) {
   return month == rule.month && day >= rule.firstDay && day <= rule.lastDay &&
-         (rule.weekday == Weekday::Any || static_cast<int>(rule.weekday) == weekday);
+         (rule.weekday == Weekday::Any || rule.weekday == weekday);
 }
 
 }  // namespace
 
 void calendarWord(ShortText& word, const DateTime& now, Random& random) {
-  const int weekday = roundCycle(now.weekday, 7);
-  const std::string_view weekdayWord = kWeekdays[weekday];
+  const int dayNumber = roundCycle(now.weekday, 7);
+  const Weekday weekday = static_cast<Weekday>(dayNumber);
+  const std::string_view weekdayWord = kWeekdays[dayNumber];
 
   const std::string_view time = timeOfDay(roundCycle(now.hour, 24));
   word = time;
@@ -117,7 +118,7 @@ void calendarWord(ShortText& word, const DateTime& now, Random& random) {
     word = weekdayWord;
     // The weekend starts on Friday as well, so that "HAVE A NICE WEEKEND"
     // can be said as it begins.
-    if ((weekday == static_cast<int>(Weekday::Friday) || weekday == static_cast<int>(Weekday::Saturday)) && random.random(3) == 1) word = kWeekend;
+    if ((weekday == Weekday::Friday || weekday == Weekday::Saturday) && random.random(3) == 1) word = kWeekend;
   }
   if (random.random(5) <= 1) return;
   for (const Holiday& holiday : kHolidays) {

@@ -52,7 +52,8 @@ class Turn {
   // Points are summed in 32 bits and stored back in 16, as the score is kept.
   void addPoints(int points) { state_.mannersScore = static_cast<std::int16_t>(state_.mannersScore + points); }
   void pause(int duration) { analyzingPause(static_cast<std::uint16_t>(duration), state_.windowTop, outside_); }
-  // A remark in white; the colour is light grey again afterwards.
+  // Says a remark under its source (one with no phrase only starts a new
+  // line) and ends the turn in light grey.
   Step remark(const char* source, const ShortText& text);
   void speakAs(const char* source) { state_.speechSource = source; }
   int turnsDiv(int divisor) const { return state_.turnCount / divisor; }
@@ -121,7 +122,8 @@ Step Turn::blankLineScreen() {
 }
 
 Step Turn::repetitionScreen(bool hasLetter) {
-  if (!(state_.lines.previousLine == state_.lines.patientLine && hasLetter && random_.random(3) != 0)) return Step::Go;
+  const TurnLines& lines = state_.lines;
+  if (!(lines.previousLine == lines.patientLine && hasLetter && random_.random(3) != 0)) return Step::Go;
   console_.setTextColor(kWhite);
   pause(1500 + random_.random(1500));
   addPoints(turnsDiv(3) + 1);
