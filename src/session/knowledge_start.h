@@ -28,7 +28,8 @@ struct SessionState;
 [[nodiscard]] bool loadKnowledgeBase(const std::vector<std::string>& args, KnowledgeBase& kb,
                                      SessionState& state, Outside& outside);
 
-// The loading of bytes already read: parses them into kb, showing each
+// The loading of bytes already read (loadKnowledge) with its messages on the
+// console: parses them into kb, showing each
 // invalid record (the window cleared, then its line number and text) and
 // each reply before the first key, and waiting for a key after each. A read
 // that failed (file.readError) shows the I/O error after the complete lines
