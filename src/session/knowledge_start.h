@@ -29,11 +29,10 @@ struct SessionState;
                                      SessionState& state, Outside& outside);
 
 // The loading of bytes already read (loadKnowledge) with its messages on the
-// console: parses them into kb, showing each
-// invalid record (the window cleared, then its line number and text) and
-// each reply before the first key, and waiting for a key after each. A read
-// that failed (file.readError) shows the I/O error after the complete lines
-// before it are loaded. A knowledge base without keys, whose last key has no
+// console: parses them into kb, showing each invalid record (the window
+// cleared, then its line number and text) and each reply before the first
+// key, and waiting for a key after each. A read that failed (file.readError)
+// shows the I/O error after the complete lines before it are loaded. A knowledge base without keys, whose last key has no
 // replies, or too large for its 16-bit counts is refused with a message.
 // Both end in a key and false.
 [[nodiscard]] bool loadKnowledgeBaseFrom(const DataFileBytes& file, KnowledgeBase& kb, Console& console);

@@ -41,7 +41,6 @@ constexpr std::array<std::string_view, 5> kHistoryFullMessage = {
     "",
 };
 
-
 std::string upperCased(std::string text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
