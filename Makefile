@@ -1,5 +1,5 @@
 # make run: build and start QMX-Zorva on the shipped knowledge base.
-# make test: build (normal and sanitized) and run every test.
+# make test: check the layers of src/, build (normal and sanitized) and run every test.
 # make bench: build and run the benchmarks.
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS.
 # make package: build the Debian package in build/package and check it.
@@ -32,6 +32,7 @@ run: programs
 test: test-ci test-asan
 
 test-ci: deps
+	bash $(ROOT)/.ci/check_layers
 	cd $(ROOT) && cmake --preset ci >/dev/null
 	cd $(ROOT) && cmake --build --preset ci -j $(JOBS)
 	cd $(ROOT) && ./build/ci/qmxzorva-kb check data/ZORVA.DAT

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "author/kb_check_command.h"
+#include "author/replay_command.h"
 #include "common/version.h"
-#include "knowledge/kb_check_command.h"
-#include "session/replay_command.h"
 
 namespace {
 

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   // Whatever ends the program, the log keeps what it holds and the terminal
   // is given back before anything is printed.
   auto finish = [&] {
-    state.logFile.close();
+    state.log.file.close();
     console.close();
   };
   try {
@@ -65,11 +65,12 @@ int main(int argc, char** argv) {
     finish();
     std::cerr << error.line() << '\n';
     if (!error.hint().empty()) std::cerr << error.hint() << '\n';
-    return error.code();
+    return error.number();
   } catch (const std::bad_alloc&) {
     finish();
-    std::cerr << RuntimeError(kMemoryExhausted, "main").line() << '\n';
-    return kMemoryExhausted;
+    const RuntimeError error(RuntimeErrorCode::MemoryExhausted, "main");
+    std::cerr << error.line() << '\n';
+    return error.number();
   } catch (const SignalStop& stop) {
     finish();
     return 128 + stop.signal;

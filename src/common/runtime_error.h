@@ -7,13 +7,13 @@
 namespace zorva {
 
 // The run-time error numbers of the program's failures.
-enum RuntimeErrorCode : int {
-  kFileNotFound = 2,
-  kPathNotFound = 3,
-  kAccessDenied = 5,
-  kDiskReadError = 100,
-  kDiskWriteError = 101,
-  kMemoryExhausted = 203,
+enum class RuntimeErrorCode : int {
+  FileNotFound = 2,
+  PathNotFound = 3,
+  AccessDenied = 5,
+  DiskReadError = 100,
+  DiskWriteError = 101,
+  MemoryExhausted = 203,
 };
 
 // A failure nothing catches: only main catches it, restores the terminal and
@@ -21,15 +21,17 @@ enum RuntimeErrorCode : int {
 // the hint, when there is one, on a line of its own.
 class RuntimeError : public std::runtime_error {
  public:
-  RuntimeError(int code, std::string place, std::string hint = {});
-  int code() const { return code_; }
+  RuntimeError(RuntimeErrorCode code, std::string place, std::string hint = {});
+  RuntimeErrorCode code() const { return code_; }
+  // The number, which is also the program's exit code.
+  int number() const { return static_cast<int>(code_); }
   const std::string& place() const { return place_; }
   const std::string& hint() const { return hint_; }
   // "Runtime error 002 at ZORVA.DAT in /home/dan."
   std::string line() const;
 
  private:
-  int code_;
+  RuntimeErrorCode code_;
   std::string place_;
   std::string hint_;
 };
@@ -41,7 +43,7 @@ class RuntimeError : public std::runtime_error {
 std::string placeOf(std::string_view operation, const std::string& path);
 
 // Maps an errno value of a failed file operation onto the run-time error numbers.
-int runtimeErrorCodeFor(int errnoValue, bool writing);
+RuntimeErrorCode runtimeErrorCodeFor(int errnoValue, bool writing);
 
 // A signal (Ctrl-C, SIGTERM, SIGHUP) asked the program to end: it climbs to
 // main like the exit word, which returns 128 + signal.

@@ -27,7 +27,7 @@ void LogFile::writeLine(std::string_view text) {
   if (file_ == nullptr) return;
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
       std::fwrite("\r\n", 1, 2, file_) != 2 || std::fflush(file_) != 0)
-    throw RuntimeError(kDiskWriteError, placeOf("writing", path_));
+    throw RuntimeError(RuntimeErrorCode::DiskWriteError, placeOf("writing", path_));
   if (observer_) observer_(text);
 }
 

@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void fail(const fs::path& path) { throw RuntimeError(kAccessDenied, placeOf("creating", path.string())); }
+[[noreturn]] void fail(const fs::path& path) {
+  throw RuntimeError(RuntimeErrorCode::AccessDenied, placeOf("creating", path.string()));
+}
 
 }  // namespace
 

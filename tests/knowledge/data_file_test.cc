@@ -33,14 +33,14 @@ TEST(DataFileTest, PathForTheDirectoryArgument) {
 
 // The error code of looking for path below base, which must name the data
 // file and the folder it was looked for in.
-int errorCodeOf(const std::string& path, const std::string& base, const std::string& folder) {
+RuntimeErrorCode errorCodeOf(const std::string& path, const std::string& base, const std::string& folder) {
   try {
     locateDataFile(path, base);
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.place(), "ZORVA.DAT in " + folder) << path;
     return error.code();
   }
-  return 0;
+  return RuntimeErrorCode{};
 }
 
 TEST(DataFileTest, FindsTheFileWithoutRegardToCase) {
@@ -50,7 +50,7 @@ TEST(DataFileTest, FindsTheFileWithoutRegardToCase) {
   EXPECT_EQ(locateDataFile("kb/Zorva.dat", folder.path()), folder.file("kb/ZORVA.DAT"));
   EXPECT_EQ(locateDataFile(folder.file("kb/Zorva.dat"), ""), folder.file("kb/ZORVA.DAT"));
   // The folder itself must match exactly.
-  EXPECT_EQ(errorCodeOf("KB/Zorva.dat", folder.path(), folder.file("KB")), kPathNotFound);
+  EXPECT_EQ(errorCodeOf("KB/Zorva.dat", folder.path(), folder.file("KB")), RuntimeErrorCode::PathNotFound);
 }
 
 TEST(DataFileTest, PrefersTheExactNameThenTheFirstInNameOrder) {
@@ -64,12 +64,12 @@ TEST(DataFileTest, PrefersTheExactNameThenTheFirstInNameOrder) {
 
 TEST(DataFileTest, MissingFileFolderOrAFolderInItsPlaceAreRuntimeErrors) {
   TempFolder folder;
-  EXPECT_EQ(errorCodeOf("Zorva.dat", folder.path(), folder.path()), kFileNotFound);
-  EXPECT_EQ(errorCodeOf("nowhere/Zorva.dat", folder.path(), folder.file("nowhere")), kPathNotFound);
+  EXPECT_EQ(errorCodeOf("Zorva.dat", folder.path(), folder.path()), RuntimeErrorCode::FileNotFound);
+  EXPECT_EQ(errorCodeOf("nowhere/Zorva.dat", folder.path(), folder.file("nowhere")), RuntimeErrorCode::PathNotFound);
   folder.write("plain", "");
-  EXPECT_EQ(errorCodeOf("plain/Zorva.dat", folder.path(), folder.file("plain")), kPathNotFound);
+  EXPECT_EQ(errorCodeOf("plain/Zorva.dat", folder.path(), folder.file("plain")), RuntimeErrorCode::PathNotFound);
   std::filesystem::create_directory(folder.file("ZORVA.DAT"));
-  EXPECT_EQ(errorCodeOf("Zorva.dat", folder.path(), folder.path()), kAccessDenied);
+  EXPECT_EQ(errorCodeOf("Zorva.dat", folder.path(), folder.path()), RuntimeErrorCode::AccessDenied);
 }
 
 TEST(DataFileTest, SizeAndBytes) {
