@@ -1,6 +1,7 @@
 #include "knowledge/reply_composer.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "common/random.h"
@@ -41,13 +42,23 @@ void markClauses(ShortText& text) {
   }
 }
 
+// Where keyword stands in echoSource: as it is, or right after a punctuation
+// mark, where the clause mark took the place of its leading space (the I of
+// "HI. I FEEL"). 0 when it stands in neither way.
+int keyPosition(const ShortText& echoSource, const ShortText& keyword) {
+  const int k = echoSource.find(keyword.view());
+  if (k > 0 || keyword.at(1) != ' ') return k;
+  std::string afterMark(kClauseMarkText);
+  afterMark += keyword.view().substr(1);
+  return echoSource.find(afterMark);
+}
+
 // The words of echoSource after the key, up to the first clause mark or
 // conjunction, with a space in front. Empty when the key does not stand in
-// echoSource as it stood in the line searched (a clause mark right before
-// it, a ':' or '"' beside it, the fallback key), so that the group's
-// fallback echo serves.
+// echoSource as it stood in the line searched (a ':' or '"' beside it, the
+// fallback key), so that the group's fallback echo serves.
 ShortText echoAfterKey(const ShortText& echoSource, const ShortText& keyword) {
-  const int k = echoSource.find(keyword.view());
+  const int k = keyPosition(echoSource, keyword);
   if (k == 0) return ShortText();
   ShortText echo = ShortText(" ") + echoSource.copy(k + keyword.length(), ShortText::kMaxCapacity).view();
 

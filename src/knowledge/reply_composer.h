@@ -19,9 +19,10 @@ struct SessionState;
 // or the group's fallback echo when there are none. Only the first marker is
 // resolved. The echo is cut from a private copy of state.fullLine (of the
 // answered line when it is the previous line, or when memoryMode is 'R');
-// fullLine itself is never changed. A key that does not stand in that copy
-// as it stood in the line searched (a clause mark right before it, a ':' or
-// '"' beside it, the fallback key) gives no echo, so the fallback echo serves.
+// fullLine itself is never changed. A key right after a punctuation mark
+// echoes the words after it; a key that does not stand in that copy as it
+// stood in the line searched (a ':' or '"' beside it, the fallback key) gives
+// no echo, so the fallback echo serves.
 //
 // On return replyCount is the number of replies of the answering key's group
 // and memoryMode its memorable mark (1 or 0). state.replySource tells what

@@ -16,8 +16,8 @@ struct PronounEntry {
 };
 
 inline constexpr int kTopicSlots = 10;
-inline constexpr int kPronounEntries = 29;  // the 28 of the swap and YOUR SELF
-inline constexpr int kGrammarRows = 211;  // with WHOS beside its sisters
+inline constexpr int kPronounEntries = 36;
+inline constexpr int kGrammarRows = 212;
 inline constexpr int kRawLineSize = 256;
 
 // The patient's line as typed, followed by zero bytes.
