@@ -78,14 +78,14 @@ void buildPronounTable(int style, SessionState& state) {
   }
 }
 
-void swapPronouns(ShortText& text, SessionState& state, Random& random) {
+void swapPronouns(ShortText& text, SessionState& state, Random& random, std::string_view wordBefore) {
   if (!state.pronounTableBuilt) {
     random.reseedFromClock();
     buildPronounTable(random.random(2) + 1, state);
     state.pronounTableBuilt = true;
   }
 
-  settleWordSenses(text);
+  settleWordSenses(text, wordBefore);
   // Every replacement takes capitals out and puts none in, so each loop ends.
   for (const PronounEntry& entry : state.pronounTable) {
     for (int at = text.find(entry.source.view()); at > 0; at = text.find(entry.source.view())) {

@@ -150,13 +150,13 @@ std::string lowered(std::string_view word) {
 
 }  // namespace
 
-void settleWordSenses(ShortText& text) {
+void settleWordSenses(ShortText& text, std::string_view wordBefore) {
   const std::string_view view = text.view();
   const std::vector<Word> words = wordsOf(view);
   std::vector<Edit> edits;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string word = upper(view.substr(words[i].start, words[i].length));
-    const std::string previous = i > 0 ? upper(view.substr(words[i - 1].start, words[i - 1].length)) : "";
+    const std::string previous = upper(i > 0 ? view.substr(words[i - 1].start, words[i - 1].length) : wordBefore);
     const std::string next = i + 1 < words.size() ? upper(view.substr(words[i + 1].start, words[i + 1].length)) : "";
     const Word& at = words[i];
     if (word == "I" && previous == "I") {

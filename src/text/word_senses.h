@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace zorva {
 
 class ShortText;
@@ -14,8 +16,10 @@ class ShortText;
 // are written in small letters, so that no row swaps them; AIN'T and AINT
 // after HE, SHE, IT, a singular noun or at the start of the text become
 // isn't, and before GOT or BEEN haven't or hasn't. After I, YOU, WE, THEY
-// and plural nouns they are left to the table (aren't).
-void settleWordSenses(ShortText& text);
+// and plural nouns they are left to the table (aren't). wordBefore is the
+// word that stood before the text, if any (the key before an echo: I FEEL
+// before ILL, MY PARENTS before AIN'T).
+void settleWordSenses(ShortText& text, std::string_view wordBefore = {});
 
 // After the table, before upper-casing: the "me" the table made of YOU
 // becomes "i" where YOU was a subject, at the start of the text or after a

@@ -254,6 +254,7 @@ class EchoEnglishTest : public ReplyComposerTest {
         "K PEOPLE", "R PEOPLE *?",          //
         "K I AM", "R YOU ARE *.",           //
         "K MY MOTHER", "R YOUR MOTHER *?",  //
+        "K MY PARENTS", "R YOUR PARENTS *?",
         "K I FEEL", "R YOU FEEL *?", "M THAT WAY",
         "K I THINK", "R YOU THINK *?",  //
         "K I HATE", "R YOU HATE *?",    //
@@ -305,6 +306,7 @@ TEST_F(EchoEnglishTest, EchoesReadAsEnglish) {
       {"today they lost my id card", 1, " YOU SAY THEY LOST YOUR ID CARD . "},
       {"my mother is ill", 1, " YOUR MOTHER IS ILL ? "},
       {"my mother felt ill", 2, " YOUR MOTHER FELT ILL ? "},
+      {"i feel ill", 1, " YOU FEEL ILL ? "},  // the key's last word stands before the echo
       // The swap's own doubled YOU stays; the patient's doubled I goes.
       {"today my teacher told me i was lazy", 1, " YOU SAY YOUR TEACHER TOLD YOU YOU WERE LAZY . "},
       {"people say you told me i was stupid", 1, " PEOPLE SAY I TOLD YOU YOU WERE STUPID ? "},
@@ -323,7 +325,8 @@ TEST_F(EchoEnglishTest, EchoesReadAsEnglish) {
       {"my mother ain't well", 1, " YOUR MOTHER ISN'T WELL ? "},
       {"today it aint fair", 1, " YOU SAY IT ISN'T FAIR . "},
       {"today i ain't got money", 1, " YOU SAY YOU HAVEN'T GOT MONEY . "},
-      {"today my parents ain't here", 1, " YOU SAY YOUR PARENTS AREN'T HERE . "},
+      {"today my kids ain't here", 1, " YOU SAY YOUR KIDS AREN'T HERE . "},
+      {"my parents ain't home", 1, " YOUR PARENTS AREN'T HOME ? "},
       {"today we ain't friends", 2, " YOU SAY WE ARE NOT FRIENDS . "},
       {"today you ain't listening", 1, " YOU SAY I AM NOT LISTENING . "},
       // A key right after a comma or a full stop echoes what follows it.
