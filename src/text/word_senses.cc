@@ -79,20 +79,16 @@ constexpr Spelling kFinalContractions[] = {
     {"you'll", "you will"}, {"i'll", "i will"}, {"you'd", "you would"}, {"i'd", "i would"},
 };
 
-struct Word {
-  std::size_t start;
-  std::size_t length;
-};
-
-std::vector<Word> wordsOf(std::string_view text) {
-  std::vector<Word> words;
+// The words of text, split at spaces, as views into it.
+std::vector<std::string_view> wordsOf(std::string_view text) {
+  std::vector<std::string_view> words;
   for (std::size_t at = 0; at < text.size();) {
     if (text[at] == ' ') {
       ++at;
       continue;
     }
     const std::size_t end = std::min(text.find(' ', at), text.size());
-    words.push_back({at, end - at});
+    words.push_back(text.substr(at, end - at));
     at = end;
   }
   return words;
@@ -126,19 +122,23 @@ std::string_view settledAint(std::string_view previous, std::string_view next) {
   return plural ? std::string_view() : "isn't";
 }
 
-// An edit of the text: length characters at start become replacement.
+// An edit of a text: the characters of a view into it become replacement.
 struct Edit {
-  std::size_t start;
-  std::size_t length;
+  std::string_view replaced;
   std::string replacement;
 };
 
 void applyEdits(ShortText& text, const std::vector<Edit>& edits) {
   if (edits.empty()) return;
+  const char* base = text.view().data();
   std::string result(text.view());
   for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit)
-    result.replace(edit->start, edit->length, edit->replacement);
+    result.replace(edit->replaced.data() - base, edit->replaced.size(), edit->replacement);
   text = result;
+}
+
+bool hasSmallLetter(std::string_view word) {
+  return std::ranges::any_of(word, [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 std::string lowered(std::string_view word) {
@@ -151,47 +151,40 @@ std::string lowered(std::string_view word) {
 }  // namespace
 
 void settleWordSenses(ShortText& text, std::string_view wordBefore) {
-  const std::string_view view = text.view();
-  const std::vector<Word> words = wordsOf(view);
+  const std::vector<std::string_view> words = wordsOf(text.view());
   std::vector<Edit> edits;
   for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::string word = upper(view.substr(words[i].start, words[i].length));
-    const std::string previous = upper(i > 0 ? view.substr(words[i - 1].start, words[i - 1].length) : wordBefore);
-    const std::string next = i + 1 < words.size() ? upper(view.substr(words[i + 1].start, words[i + 1].length)) : "";
-    const Word& at = words[i];
-    if (word == "I" && previous == "I") {
-      edits.push_back({at.start - 1, at.length + 1, ""});  // the word and the space before it
+    const std::string word = upper(words[i]);
+    const std::string previous = upper(i > 0 ? words[i - 1] : wordBefore);
+    const std::string next = i + 1 < words.size() ? upper(words[i + 1]) : "";
+    if (word == "I" && i > 0 && previous == "I") {
+      // The word goes with the space before it.
+      edits.push_back({std::string_view(words[i].data() - 1, words[i].size() + 1), ""});
     } else if ((word == "AM" && (hasDigit(previous) || isOneOf(previous, kClockWords))) ||
                (word == "ID" && (isOneOf(previous, kBeforeIdCard) || isOneOf(next, kAfterIdCard))) ||
                (word == "ILL" && (isOneOf(previous, kBeforeIllness) || isOneOf(next, kAfterIllness)))) {
-      edits.push_back({at.start, at.length, lowered(word)});
+      edits.push_back({words[i], lowered(word)});
     } else if (word == "AIN'T" || word == "AINT") {
       const std::string_view settled = settledAint(previous, next);
-      if (!settled.empty()) edits.push_back({at.start, at.length, std::string(settled)});
+      if (!settled.empty()) edits.push_back({words[i], std::string(settled)});
     }
   }
   applyEdits(text, edits);
 }
 
 void mendSwappedPersons(ShortText& text) {
-  const std::string_view view = text.view();
-  const std::vector<Word> words = wordsOf(view);
+  const std::vector<std::string_view> words = wordsOf(text.view());
   std::vector<Edit> edits;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (view.substr(words[i].start, words[i].length) != "me" || i + 1 == words.size()) continue;
-    const std::string_view nextAsIs = view.substr(words[i + 1].start, words[i + 1].length);
-    if (std::ranges::any_of(nextAsIs, [](char c) { return c >= 'a' && c <= 'z'; })) continue;
-    const bool opensClause = i == 0 || isOneOf(upper(view.substr(words[i - 1].start, words[i - 1].length)),
-                                               kClauseOpeners);
-    const std::string next = upper(view.substr(words[i + 1].start, words[i + 1].length));
+  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+    if (words[i] != "me" || hasSmallLetter(words[i + 1])) continue;
+    const bool opensClause = i == 0 || isOneOf(upper(words[i - 1]), kClauseOpeners);
+    const std::string next = upper(words[i + 1]);
     const bool object = isOneOf(next, kAfterAnObject) || hasDigit(next) || next.ends_with("ING");
-    if (opensClause && !object) edits.push_back({words[i].start, words[i].length, "i"});
+    if (opensClause && !object) edits.push_back({words[i], "i"});
   }
   if (!words.empty()) {
-    const Word& last = words.back();
     for (const Spelling& spelling : kFinalContractions) {
-      if (view.substr(last.start, last.length) == spelling.contracted)
-        edits.push_back({last.start, last.length, std::string(spelling.full)});
+      if (words.back() == spelling.contracted) edits.push_back({words.back(), std::string(spelling.full)});
     }
   }
   applyEdits(text, edits);
