@@ -39,6 +39,10 @@ constexpr std::string_view kBeforeIllness[] = {
 };
 constexpr std::string_view kAfterIllness[] = {"HEALTH", "WILL", "EFFECTS", "EFFECT"};
 
+// Between I and WAS, or YOU and WERE, these leave the verb with its person.
+constexpr std::string_view kAdverbs[] = {"NEVER", "ALWAYS", "JUST", "STILL", "ALSO", "EVEN",
+                                        "ONLY",  "ONCE",   "OFTEN", "SOMETIMES", "ALREADY"};
+
 // Subjects that take ARE and HAVE; AIN'T after them is left to the table.
 constexpr std::string_view kPluralSubjects[] = {"I", "YOU", "WE", "THEY", "THESE", "THOSE"};
 constexpr std::string_view kParticiples[] = {"GOT", "GOTTEN", "BEEN", "HAD", "DONE", "SEEN", "GONE"};
@@ -137,6 +141,8 @@ void applyEdits(ShortText& text, const std::vector<Edit>& edits) {
   text = result;
 }
 
+bool isAdverb(std::string_view word) { return isOneOf(word, kAdverbs) || word.ends_with("LY"); }
+
 bool hasSmallLetter(std::string_view word) {
   return std::ranges::any_of(word, [](char c) { return c >= 'a' && c <= 'z'; });
 }
@@ -157,6 +163,7 @@ void settleWordSenses(ShortText& text, std::string_view wordBefore) {
     const std::string word = upper(words[i]);
     const std::string previous = upper(i > 0 ? words[i - 1] : wordBefore);
     const std::string next = i + 1 < words.size() ? upper(words[i + 1]) : "";
+    const std::string subject = upper(i > 1 ? words[i - 2] : i == 1 ? wordBefore : "");
     if (word == "I" && i > 0 && previous == "I") {
       // The word goes with the space before it.
       edits.push_back({std::string_view(words[i].data() - 1, words[i].size() + 1), ""});
@@ -164,6 +171,8 @@ void settleWordSenses(ShortText& text, std::string_view wordBefore) {
                (word == "ID" && (isOneOf(previous, kBeforeIdCard) || isOneOf(next, kAfterIdCard))) ||
                (word == "ILL" && (isOneOf(previous, kBeforeIllness) || isOneOf(next, kAfterIllness)))) {
       edits.push_back({words[i], lowered(word)});
+    } else if (isAdverb(previous) && ((word == "WAS" && subject == "I") || (word == "WERE" && subject == "YOU"))) {
+      edits.push_back({words[i], word == "WAS" ? "were" : "was"});  // I REALLY WAS: YOU REALLY WERE
     } else if (word == "AIN'T" || word == "AINT") {
       const std::string_view settled = settledAint(previous, next);
       if (!settled.empty()) edits.push_back({words[i], std::string(settled)});

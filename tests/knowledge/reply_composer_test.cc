@@ -293,6 +293,8 @@ TEST_F(EchoEnglishTest, EchoesReadAsEnglish) {
       {"today were you there", 1, " YOU SAY WAS I THERE . "},
       {"today was i wrong", 1, " YOU SAY WERE YOU WRONG . "},
       {"today i wished i were you", 1, " YOU SAY YOU WISHED YOU WERE ME . "},
+      {"today i really was scared", 1, " YOU SAY YOU REALLY WERE SCARED . "},
+      {"today you never were kind", 1, " YOU SAY I NEVER WAS KIND . "},
       // AM after a number or a clock word is the time of day.
       {"today i woke at 3 am", 1, " YOU SAY YOU WOKE AT THREE AM . "},
       {"today i woke at four am", 1, " YOU SAY YOU WOKE AT FOUR AM . "},
