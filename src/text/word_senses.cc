@@ -16,32 +16,30 @@ using WordList = std::span<const std::string_view>;
 
 // AM after these (or after anything with a digit) is the time of day.
 constexpr std::string_view kClockWords[] = {
-    "ONE",  "TWO",    "THREE",  "FOUR",    "FIVE",   "SIX",   "SEVEN",      "EIGHT", "NINE",
-    "TEN",  "ELEVEN", "TWELVE", "FIFTEEN", "TWENTY", "THIRTY", "FORTY-FIVE", "FORTY", "FIFTY",
-    "O'CLOCK", "OCLOCK",
+    "ONE",    "TWO",    "THREE",   "FOUR",   "FIVE",   "SIX",        "SEVEN", "EIGHT", "NINE",    "TEN",
+    "ELEVEN", "TWELVE", "FIFTEEN", "TWENTY", "THIRTY", "FORTY-FIVE", "FORTY", "FIFTY", "O'CLOCK", "OCLOCK",
 };
 
 // ID after these, or before the nouns after them, is a paper, not I'D.
-constexpr std::string_view kBeforeIdCard[] = {"MY", "YOUR", "HIS", "HER", "THEIR", "OUR", "ITS", "THE",
-                                             "A",  "AN",   "NO",  "ANY", "SOME",  "PHOTO", "STUDENT", "FAKE"};
+constexpr std::string_view kBeforeIdCard[] = {"MY", "YOUR", "HIS", "HER", "THEIR", "OUR",   "ITS",     "THE",
+                                              "A",  "AN",   "NO",  "ANY", "SOME",  "PHOTO", "STUDENT", "FAKE"};
 constexpr std::string_view kAfterIdCard[] = {"CARD", "CARDS", "NUMBER", "BADGE", "DOCUMENT", "DOCUMENTS"};
 
 // ILL after these, or before the nouns after them, is sick, not I'LL.
 constexpr std::string_view kBeforeIllness[] = {
-    "AM",        "IS",        "ARE",        "WAS",        "WERE",        "BE",         "BEEN",     "BEING",
-    "I'M",       "IM",        "YOU'RE",     "YOURE",      "HE'S",        "HES",        "SHE'S",    "SHES",
-    "IT'S",      "WE'RE",     "THEY'RE",    "THEYRE",     "ISN'T",       "AREN'T",     "WASN'T",   "WEREN'T",
-    "FEEL",      "FEELS",     "FELT",       "FEELING",    "GET",         "GETS",       "GOT",      "GETTING",
-    "GOTTEN",    "BECOME",    "BECOMES",    "BECAME",     "FALL",        "FALLS",      "FELL",     "FALLEN",
-    "FALLING",   "LOOK",      "LOOKS",      "LOOKED",     "SEEM",        "SEEMS",      "SEEMED",   "SO",
-    "VERY",      "TOO",       "QUITE",      "REALLY",     "SERIOUSLY",   "MENTALLY",   "TERMINALLY",
-    "CRITICALLY", "CHRONICALLY", "GRAVELY", "AN",         "THE",         "NOT",        "OFTEN",
+    "AM",         "IS",         "ARE",         "WAS",     "WERE",    "BE",      "BEEN",   "BEING",     "I'M",
+    "IM",         "YOU'RE",     "YOURE",       "HE'S",    "HES",     "SHE'S",   "SHES",   "IT'S",      "WE'RE",
+    "THEY'RE",    "THEYRE",     "ISN'T",       "AREN'T",  "WASN'T",  "WEREN'T", "FEEL",   "FEELS",     "FELT",
+    "FEELING",    "GET",        "GETS",        "GOT",     "GETTING", "GOTTEN",  "BECOME", "BECOMES",   "BECAME",
+    "FALL",       "FALLS",      "FELL",        "FALLEN",  "FALLING", "LOOK",    "LOOKS",  "LOOKED",    "SEEM",
+    "SEEMS",      "SEEMED",     "SO",          "VERY",    "TOO",     "QUITE",   "REALLY", "SERIOUSLY", "MENTALLY",
+    "TERMINALLY", "CRITICALLY", "CHRONICALLY", "GRAVELY", "AN",      "THE",     "NOT",    "OFTEN",
 };
 constexpr std::string_view kAfterIllness[] = {"HEALTH", "WILL", "EFFECTS", "EFFECT"};
 
 // Between I and WAS, or YOU and WERE, these leave the verb with its person.
-constexpr std::string_view kAdverbs[] = {"NEVER", "ALWAYS", "JUST", "STILL", "ALSO", "EVEN",
-                                        "ONLY",  "ONCE",   "OFTEN", "SOMETIMES", "ALREADY"};
+constexpr std::string_view kAdverbs[] = {"NEVER", "ALWAYS", "JUST",  "STILL",     "ALSO",   "EVEN",
+                                         "ONLY",  "ONCE",   "OFTEN", "SOMETIMES", "ALREADY"};
 
 // Subjects that take ARE and HAVE; AIN'T after them is left to the table.
 constexpr std::string_view kPluralSubjects[] = {"I", "YOU", "WE", "THEY", "THESE", "THOSE"};
@@ -49,27 +47,26 @@ constexpr std::string_view kParticiples[] = {"GOT", "GOTTEN", "BEEN", "HAD", "DO
 
 // After these a YOU begins a clause of its own and is its subject.
 constexpr std::string_view kClauseOpeners[] = {
-    "THAT",    "SAY",     "SAYS",   "SAID",     "THINK",   "THINKS", "THOUGHT", "BELIEVE", "BELIEVES",
-    "BELIEVED", "FEEL",   "FEELS",  "FELT",     "HOPE",    "HOPES",  "HOPED",   "WISH",    "KNOW",
-    "KNOWS",   "KNEW",    "GUESS",  "SUPPOSE",  "BECAUSE", "CAUSE",  "SINCE",   "UNLESS",  "WHEN",
-    "WHENEVER", "WHILE",  "UNTIL",  "WHETHER",  "WHY",     "HOW",    "WHAT",    "WHERE",   "WHO",
-    "MAYBE",   "PERHAPS", "THEN",
+    "THAT",    "SAY",     "SAYS",    "SAID",  "THINK", "THINKS", "THOUGHT", "BELIEVE",  "BELIEVES", "BELIEVED",
+    "FEEL",    "FEELS",   "FELT",    "HOPE",  "HOPES", "HOPED",  "WISH",    "KNOW",     "KNOWS",    "KNEW",
+    "GUESS",   "SUPPOSE", "BECAUSE", "CAUSE", "SINCE", "UNLESS", "WHEN",    "WHENEVER", "WHILE",    "UNTIL",
+    "WHETHER", "WHY",     "HOW",     "WHAT",  "WHERE", "WHO",    "MAYBE",   "PERHAPS",  "THEN",
 };
 
 // Words that follow YOU as an object ("hate you so much", "told you the
 // truth"); a YOU before one of them, or at the end, stays ME.
 constexpr std::string_view kAfterAnObject[] = {
-    "TO",      "FOR",      "WITH",     "AT",       "IN",      "ON",       "ABOUT",    "FROM",     "OF",
-    "BY",      "INTO",     "ONTO",     "OVER",     "UNDER",   "AFTER",    "BEFORE",   "AROUND",   "THROUGH",
-    "WITHOUT", "AGAINST",  "LIKE",     "AS",       "THAN",    "UP",       "DOWN",     "OUT",      "OFF",
-    "AWAY",    "BACK",     "HERE",     "THERE",    "AND",     "OR",       "BUT",      "SO",       "BECAUSE",
-    "WHEN",    "WHILE",    "IF",       "SINCE",    "UNTIL",   "TOO",      "VERY",     "MORE",     "LESS",
-    "MOST",    "MUCH",     "SUCH",     "ANYMORE",  "NOW",     "TODAY",    "TONIGHT",  "YESTERDAY", "TOMORROW",
-    "AGAIN",   "ALREADY",  "ENOUGH",   "WELL",     "ANYWAY",  "EITHER",   "THOUGH",   "LATER",    "SOMETIMES",
-    "FOREVER", "A",        "AN",       "THE",      "MY",      "YOUR",     "HIS",      "HER",      "ITS",
-    "OUR",     "THEIR",    "THIS",     "THAT",     "THESE",   "THOSE",    "SOME",     "ANY",      "ALL",
-    "BOTH",    "EVERY",    "EACH",     "NO",       "ME",      "YOU",      "HIM",      "IT",       "US",
-    "THEM",    "ANYTHING", "EVERYTHING", "NOTHING", "SOMETHING", "GUYS",  "PEOPLE",   "LOTS",     "DEARLY",
+    "TO",      "FOR",      "WITH",        "AT",      "IN",        "ON",     "ABOUT",   "FROM",      "OF",
+    "BY",      "INTO",     "ONTO",        "OVER",    "UNDER",     "AFTER",  "BEFORE",  "AROUND",    "THROUGH",
+    "WITHOUT", "AGAINST",  "LIKE",        "AS",      "THAN",      "UP",     "DOWN",    "OUT",       "OFF",
+    "AWAY",    "BACK",     "HERE",        "THERE",   "AND",       "OR",     "BUT",     "SO",        "BECAUSE",
+    "WHEN",    "WHILE",    "IF",          "SINCE",   "UNTIL",     "TOO",    "VERY",    "MORE",      "LESS",
+    "MOST",    "MUCH",     "SUCH",        "ANYMORE", "NOW",       "TODAY",  "TONIGHT", "YESTERDAY", "TOMORROW",
+    "AGAIN",   "ALREADY",  "ENOUGH",      "WELL",    "ANYWAY",    "EITHER", "THOUGH",  "LATER",     "SOMETIMES",
+    "FOREVER", "A",        "AN",          "THE",     "MY",        "YOUR",   "HIS",     "HER",       "ITS",
+    "OUR",     "THEIR",    "THIS",        "THAT",    "THESE",     "THOSE",  "SOME",    "ANY",       "ALL",
+    "BOTH",    "EVERY",    "EACH",        "NO",      "ME",        "YOU",    "HIM",     "IT",        "US",
+    "THEM",    "ANYTHING", "EVERYTHING",  "NOTHING", "SOMETHING", "GUYS",   "PEOPLE",  "LOTS",      "DEARLY",
     "BADLY",   "TERRIBLY", "DESPERATELY",
 };
 
@@ -79,7 +76,7 @@ struct Spelling {
   std::string_view full;
 };
 constexpr Spelling kFinalContractions[] = {
-    {"you're", "you are"}, {"i'm", "i am"},     {"you've", "you have"}, {"i've", "i have"},
+    {"you're", "you are"},  {"i'm", "i am"},    {"you've", "you have"}, {"i've", "i have"},
     {"you'll", "you will"}, {"i'll", "i will"}, {"you'd", "you would"}, {"i'd", "i would"},
 };
 
