@@ -4,7 +4,7 @@
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
-FUZZERS = data_file_fuzz patient_line_fuzz text_fuzz history_index_fuzz say_fuzz
+FUZZERS = data_file_fuzz patient_line_fuzz text_fuzz history_index_fuzz say_fuzz key_index_fuzz
 
 .PHONY: all deps build run test test-ci test-asan bench fuzz clean
 

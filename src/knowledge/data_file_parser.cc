@@ -140,6 +140,7 @@ DataFileSummary parseDataFile(std::string_view bytes, KnowledgeBase& kb, DataFil
     }
   }
   parser.finish();
+  kb.keyIndex = KeyIndex(kb.keyList);
   summary.groups = parser.groups();
   return summary;
 }

@@ -25,13 +25,8 @@ const KeyNode& findKey(const ShortText& line, const KnowledgeBase& kb, SessionSt
     return kNoKey;
   }
 
-  const KeyNode* chosen = &kb.keyList.back();
-  for (const KeyNode& key : kb.keyList) {
-    if (line.contains(key.text.view())) {
-      chosen = &key;
-      break;
-    }
-  }
+  const int found = kb.keyIndex.firstKeyIn(line.view());
+  const KeyNode* chosen = found < 0 ? &kb.keyList.back() : &kb.keyList[found];
 
   state.noKeyMatched = chosen->text.contains(kFallbackMark);
   state.matchedKeyword = chosen->text;

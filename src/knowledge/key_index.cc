@@ -1,0 +1,175 @@
+#include "knowledge/key_index.h"
+
+#include <algorithm>
+#include <array>
+
+#include "knowledge/knowledge_base.h"
+
+namespace zorva {
+
+namespace {
+
+constexpr std::size_t kMaxLine = 256;
+
+std::uint32_t hashOf(std::string_view word) {
+  std::uint32_t hash = 2166136261u;
+  for (unsigned char c : word) hash = (hash ^ c) * 16777619u;
+  return hash;
+}
+
+std::uint64_t edgeOf(int node, int word) {
+  return static_cast<std::uint64_t>(node) << 32 | static_cast<std::uint32_t>(word);
+}
+
+std::size_t slotOf(std::uint64_t value, std::size_t mask) {
+  return static_cast<std::size_t>((value * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+bool isPadded(std::string_view key) { return key.size() >= 2 && key.front() == ' ' && key.back() == ' '; }
+
+std::vector<std::string_view> textsOf(const std::vector<KeyNode>& keys) {
+  std::vector<std::string_view> texts;
+  texts.reserve(keys.size());
+  for (const KeyNode& key : keys) texts.push_back(key.text.view());
+  return texts;
+}
+
+}  // namespace
+
+KeyIndex::KeyIndex(const std::vector<KeyNode>& keys) : KeyIndex(textsOf(keys)) {}
+
+KeyIndex::KeyIndex(const std::vector<std::string_view>& keys) : keyCount_(static_cast<int>(keys.size())) {
+  for (std::size_t i = 0; i < keys.size(); ++i) add(keys[i], static_cast<int>(i));
+}
+
+void KeyIndex::add(std::string_view key, int position) {
+  if (key.empty()) return;
+  if (!isPadded(key)) {
+    plainKeys_.emplace_back(position, std::string(key));
+    return;
+  }
+  // Keys come in list order, so the first key to reach a node is its earliest.
+  int node = 0;
+  for (std::string_view rest = key.substr(1); !rest.empty();) {
+    const std::size_t space = rest.find(' ');  // a padded key ends in one
+    node = addChild(node, addWord(rest.substr(0, space)));
+    rest.remove_prefix(space + 1);
+    Node& here = nodes_[node];
+    here.keyBelow = std::min(here.keyBelow, position);
+    if (rest.empty()) here.keyHere = std::min(here.keyHere, position);
+  }
+}
+
+int KeyIndex::wordOf(std::string_view word) const {
+  const std::uint32_t hash = hashOf(word);
+  const std::size_t mask = wordSlots_.size() - 1;
+  for (std::size_t slot = slotOf(hash, mask);; slot = (slot + 1) & mask) {
+    const WordSlot& entry = wordSlots_[slot];
+    if (entry.word == kNone) return kNone;
+    if (entry.hash == hash && words_[entry.word] == word) return entry.word;
+  }
+}
+
+int KeyIndex::addWord(std::string_view word) {
+  if (const int known = wordOf(word); known != kNone) return known;
+  if ((words_.size() + 1) * 2 > wordSlots_.size()) growWords();
+  const std::uint32_t hash = hashOf(word);
+  const std::size_t mask = wordSlots_.size() - 1;
+  std::size_t slot = slotOf(hash, mask);
+  while (wordSlots_[slot].word != kNone) slot = (slot + 1) & mask;
+  wordSlots_[slot] = WordSlot{hash, static_cast<std::int32_t>(words_.size())};
+  words_.emplace_back(word);
+  return static_cast<int>(words_.size()) - 1;
+}
+
+int KeyIndex::childOf(int node, int word) const {
+  const std::uint64_t edge = edgeOf(node, word);
+  const std::size_t mask = edgeSlots_.size() - 1;
+  for (std::size_t slot = slotOf(edge, mask);; slot = (slot + 1) & mask) {
+    const EdgeSlot& entry = edgeSlots_[slot];
+    if (entry.from == edge) return entry.to;
+    if (entry.to == kNone) return kNone;
+  }
+}
+
+int KeyIndex::addChild(int node, int word) {
+  if (const int known = childOf(node, word); known != kNone) return known;
+  if ((edgeCount_ + 1) * 2 > static_cast<int>(edgeSlots_.size())) growEdges();
+  const std::uint64_t edge = edgeOf(node, word);
+  const std::size_t mask = edgeSlots_.size() - 1;
+  std::size_t slot = slotOf(edge, mask);
+  while (edgeSlots_[slot].to != kNone) slot = (slot + 1) & mask;
+  edgeSlots_[slot] = EdgeSlot{edge, static_cast<std::int32_t>(nodes_.size())};
+  ++edgeCount_;
+  nodes_.emplace_back();
+  return static_cast<int>(nodes_.size()) - 1;
+}
+
+void KeyIndex::growWords() {
+  std::vector<WordSlot> old(wordSlots_.size() * 2);
+  old.swap(wordSlots_);
+  const std::size_t mask = wordSlots_.size() - 1;
+  for (const WordSlot& entry : old) {
+    if (entry.word == kNone) continue;
+    std::size_t slot = slotOf(entry.hash, mask);
+    while (wordSlots_[slot].word != kNone) slot = (slot + 1) & mask;
+    wordSlots_[slot] = entry;
+  }
+}
+
+void KeyIndex::growEdges() {
+  std::vector<EdgeSlot> old(edgeSlots_.size() * 2);
+  old.swap(edgeSlots_);
+  const std::size_t mask = edgeSlots_.size() - 1;
+  for (const EdgeSlot& entry : old) {
+    if (entry.to == kNone) continue;
+    std::size_t slot = slotOf(entry.from, mask);
+    while (edgeSlots_[slot].to != kNone) slot = (slot + 1) & mask;
+    edgeSlots_[slot] = entry;
+  }
+}
+
+int KeyIndex::firstKeyIn(std::string_view line) const {
+  // The words between consecutive spaces, as word numbers (kNone for a word
+  // no key holds).
+  std::array<std::int32_t, kMaxLine> shortLine;
+  std::vector<std::int32_t> longLine;
+  std::int32_t* lineWords = shortLine.data();
+  if (line.size() > kMaxLine) {
+    longLine.resize(line.size());
+    lineWords = longLine.data();
+  }
+  std::size_t count = 0;
+  for (std::size_t space = line.find(' '); space != std::string_view::npos;) {
+    const std::size_t next = line.find(' ', space + 1);
+    if (next == std::string_view::npos) break;
+    lineWords[count++] = wordOf(line.substr(space + 1, next - space - 1));
+    space = next;
+  }
+
+  std::int32_t best = kNoKey;
+  for (std::size_t start = 0; start < count; ++start) {
+    int node = 0;
+    for (std::size_t i = start; i < count && lineWords[i] != kNone; ++i) {
+      node = childOf(node, lineWords[i]);
+      if (node == kNone || nodes_[node].keyBelow >= best) break;
+      best = std::min(best, nodes_[node].keyHere);
+    }
+  }
+  for (const auto& [position, key] : plainKeys_) {
+    if (position >= best) break;
+    if (line.find(key) != std::string_view::npos) {
+      best = position;
+      break;
+    }
+  }
+  return best == kNoKey ? kNone : best;
+}
+
+int firstKeyInByWalk(const std::vector<KeyNode>& keys, std::string_view line) {
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (!keys[i].text.empty() && line.find(keys[i].text.view()) != std::string_view::npos) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace zorva
