@@ -25,6 +25,14 @@ ShortText& ShortText::operator=(const ShortText& other) {
   return *this;
 }
 
+ShortText& ShortText::operator=(ShortText&& other) noexcept {
+  if (this != &other) {
+    text_.swap(other.text_);
+    cut();
+  }
+  return *this;
+}
+
 ShortText& ShortText::operator=(std::string_view text) {
   text_.assign(text.substr(0, std::min<std::size_t>(text.size(), capacity_)));
   return *this;

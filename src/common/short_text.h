@@ -22,7 +22,9 @@ class ShortText {
   ShortText(std::string_view text) : ShortText(kMaxCapacity, text) {}  // NOLINT: texts read as ShortText
   ShortText(const char* text) : ShortText(std::string_view(text)) {}   // NOLINT
   ShortText(const ShortText& other) = default;
+  ShortText(ShortText&& other) noexcept = default;
   ShortText& operator=(const ShortText& other);
+  ShortText& operator=(ShortText&& other) noexcept;
   ShortText& operator=(std::string_view text);
   ShortText& operator=(const char* text) { return *this = std::string_view(text); }
 

@@ -1,6 +1,8 @@
 #include "knowledge/data_file_parser.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "knowledge/knowledge_base.h"
 
@@ -72,10 +74,9 @@ bool Parser::addKey(const ShortText& text) {
     closeGroup();
     ++groupNumber_;
   }
-  KeyNode key;
+  KeyNode& key = kb_.keyList.emplace_back();
   key.text = text;
   key.groupNumber = static_cast<std::int16_t>(groupNumber_);
-  kb_.keyList.push_back(key);
   if (group_.firstKey < 0) group_.firstKey = static_cast<int>(kb_.keyList.size()) - 1;
   return true;
 }
@@ -120,6 +121,34 @@ ShortText recordText(std::string_view line) {
   return text;
 }
 
+namespace {
+
+// The lines of bytes, each without its end (CR LF, LF or CR), found in one
+// scan that looks for each kind of line end only once past where it was.
+std::vector<std::string_view> splitLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  lines.reserve(bytes.size() / 24 + 1);
+  const char* at = bytes.data();
+  const char* const end = at + bytes.size();
+  auto next = [end](const char* from, char c) {
+    const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
+    return found ? static_cast<const char*>(found) : end;
+  };
+  const char* lineFeed = next(at, '\n');
+  const char* carriageReturn = next(at, '\r');
+  while (at < end) {
+    if (lineFeed < at) lineFeed = next(at, '\n');
+    if (carriageReturn < at) carriageReturn = next(at, '\r');
+    const char* lineEnd = std::min(lineFeed, carriageReturn);
+    lines.emplace_back(at, static_cast<std::size_t>(lineEnd - at));
+    at = lineEnd;
+    if (at < end) at += *at == '\r' && at + 1 < end && at[1] == '\n' ? 2 : 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
 DataFileSummary parseDataFile(std::string_view bytes, KnowledgeBase& kb, DataFileListener& listener) {
   kb = KnowledgeBase();
   DataFileSummary summary;
@@ -127,14 +156,19 @@ DataFileSummary parseDataFile(std::string_view bytes, KnowledgeBase& kb, DataFil
     bytes = bytes.substr(0, end);
     summary.endedAtCtrlZ = true;
   }
+  const std::vector<std::string_view> lines = splitLines(bytes);
+  std::size_t keys = 0;
+  std::size_t replies = 0;
+  for (std::string_view line : lines) {
+    keys += line.starts_with('K');
+    replies += line.starts_with('R');
+  }
+  kb.keyList.reserve(keys);
+  kb.replyList.reserve(replies);
+
   Parser parser(kb, listener);
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    const std::size_t lineEnd = std::min(bytes.find_first_of("\r\n", at), bytes.size());
-    const std::string_view line = bytes.substr(at, std::min(lineEnd - at, kLineRead));
-    at = lineEnd;
-    if (at < bytes.size()) at += bytes.substr(at, 2) == "\r\n" ? 2 : 1;
-    if (!parser.record(++summary.lines, line)) {
+  for (std::string_view line : lines) {
+    if (!parser.record(++summary.lines, line.substr(0, std::min(line.size(), kLineRead)))) {
       summary.tooLarge = true;
       break;
     }

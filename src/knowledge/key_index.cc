@@ -39,6 +39,14 @@ std::vector<std::string_view> textsOf(const std::vector<KeyNode>& keys) {
 KeyIndex::KeyIndex(const std::vector<KeyNode>& keys) : KeyIndex(textsOf(keys)) {}
 
 KeyIndex::KeyIndex(const std::vector<std::string_view>& keys) : keyCount_(static_cast<int>(keys.size())) {
+  // Room for every word of every key at once: the tables never grow.
+  std::size_t words = 0;
+  for (std::string_view key : keys) words += isPadded(key) ? std::count(key.begin(), key.end(), ' ') - 1 : 0;
+  std::size_t slots = 16;
+  while (slots < 2 * words + 2) slots *= 2;
+  growWords(slots);
+  growEdges(slots);
+  nodes_.reserve(words + 1);
   for (std::size_t i = 0; i < keys.size(); ++i) add(keys[i], static_cast<int>(i));
 }
 
@@ -60,53 +68,50 @@ void KeyIndex::add(std::string_view key, int position) {
   }
 }
 
-int KeyIndex::wordOf(std::string_view word) const {
-  const std::uint32_t hash = hashOf(word);
+std::size_t KeyIndex::wordSlotOf(std::string_view word, std::uint32_t hash) const {
   const std::size_t mask = wordSlots_.size() - 1;
   for (std::size_t slot = slotOf(hash, mask);; slot = (slot + 1) & mask) {
     const WordSlot& entry = wordSlots_[slot];
-    if (entry.word == kNone) return kNone;
-    if (entry.hash == hash && words_[entry.word] == word) return entry.word;
+    if (entry.word == kNone || (entry.hash == hash && this->word(entry.word) == word)) return slot;
   }
 }
 
+int KeyIndex::wordOf(std::string_view word) const { return wordSlots_[wordSlotOf(word, hashOf(word))].word; }
+
 int KeyIndex::addWord(std::string_view word) {
-  if (const int known = wordOf(word); known != kNone) return known;
-  if ((words_.size() + 1) * 2 > wordSlots_.size()) growWords();
+  if ((words_.size() + 1) * 2 > wordSlots_.size()) growWords(wordSlots_.size() * 2);
   const std::uint32_t hash = hashOf(word);
-  const std::size_t mask = wordSlots_.size() - 1;
-  std::size_t slot = slotOf(hash, mask);
-  while (wordSlots_[slot].word != kNone) slot = (slot + 1) & mask;
-  wordSlots_[slot] = WordSlot{hash, static_cast<std::int32_t>(words_.size())};
-  words_.emplace_back(word);
-  return static_cast<int>(words_.size()) - 1;
+  WordSlot& entry = wordSlots_[wordSlotOf(word, hash)];
+  if (entry.word != kNone) return entry.word;
+  entry = WordSlot{hash, static_cast<std::int32_t>(words_.size())};
+  words_.emplace_back(static_cast<std::uint32_t>(wordText_.size()), static_cast<std::uint32_t>(word.size()));
+  wordText_ += word;
+  return entry.word;
 }
 
-int KeyIndex::childOf(int node, int word) const {
-  const std::uint64_t edge = edgeOf(node, word);
+std::size_t KeyIndex::edgeSlotOf(std::uint64_t edge) const {
   const std::size_t mask = edgeSlots_.size() - 1;
   for (std::size_t slot = slotOf(edge, mask);; slot = (slot + 1) & mask) {
     const EdgeSlot& entry = edgeSlots_[slot];
-    if (entry.from == edge) return entry.to;
-    if (entry.to == kNone) return kNone;
+    if (entry.from == edge || entry.to == kNone) return slot;
   }
 }
 
+int KeyIndex::childOf(int node, int word) const { return edgeSlots_[edgeSlotOf(edgeOf(node, word))].to; }
+
 int KeyIndex::addChild(int node, int word) {
-  if (const int known = childOf(node, word); known != kNone) return known;
-  if ((edgeCount_ + 1) * 2 > static_cast<int>(edgeSlots_.size())) growEdges();
+  if ((edgeCount_ + 1) * 2 > static_cast<int>(edgeSlots_.size())) growEdges(edgeSlots_.size() * 2);
   const std::uint64_t edge = edgeOf(node, word);
-  const std::size_t mask = edgeSlots_.size() - 1;
-  std::size_t slot = slotOf(edge, mask);
-  while (edgeSlots_[slot].to != kNone) slot = (slot + 1) & mask;
-  edgeSlots_[slot] = EdgeSlot{edge, static_cast<std::int32_t>(nodes_.size())};
+  EdgeSlot& entry = edgeSlots_[edgeSlotOf(edge)];
+  if (entry.to != kNone) return entry.to;
+  entry = EdgeSlot{edge, static_cast<std::int32_t>(nodes_.size())};
   ++edgeCount_;
   nodes_.emplace_back();
-  return static_cast<int>(nodes_.size()) - 1;
+  return entry.to;
 }
 
-void KeyIndex::growWords() {
-  std::vector<WordSlot> old(wordSlots_.size() * 2);
+void KeyIndex::growWords(std::size_t slots) {
+  std::vector<WordSlot> old(slots);
   old.swap(wordSlots_);
   const std::size_t mask = wordSlots_.size() - 1;
   for (const WordSlot& entry : old) {
@@ -117,8 +122,8 @@ void KeyIndex::growWords() {
   }
 }
 
-void KeyIndex::growEdges() {
-  std::vector<EdgeSlot> old(edgeSlots_.size() * 2);
+void KeyIndex::growEdges(std::size_t slots) {
+  std::vector<EdgeSlot> old(slots);
   old.swap(edgeSlots_);
   const std::size_t mask = edgeSlots_.size() - 1;
   for (const EdgeSlot& entry : old) {

@@ -49,15 +49,21 @@ class KeyIndex {
   };
 
   void add(std::string_view key, int position);
+  std::size_t wordSlotOf(std::string_view word, std::uint32_t hash) const;  // its slot, or the free one
+  std::size_t edgeSlotOf(std::uint64_t edge) const;
   int wordOf(std::string_view word) const;
   int addWord(std::string_view word);
   int childOf(int node, int word) const;
   int addChild(int node, int word);
-  void growWords();
-  void growEdges();
+  std::string_view word(int number) const {
+    return std::string_view(wordText_).substr(words_[number].first, words_[number].second);
+  }
+  void growWords(std::size_t slots);
+  void growEdges(std::size_t slots);
 
   int keyCount_ = 0;
-  std::vector<std::string> words_;
+  std::string wordText_;  // every word, one after another
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> words_;  // offset and length in wordText_
   std::vector<WordSlot> wordSlots_ = std::vector<WordSlot>(16);  // a power of two
   std::vector<EdgeSlot> edgeSlots_ = std::vector<EdgeSlot>(16);
   int edgeCount_ = 0;
