@@ -38,11 +38,6 @@ ShortText& ShortText::operator=(std::string_view text) {
   return *this;
 }
 
-unsigned char ShortText::at(int position) const {
-  if (position < 1 || position > length()) return 0;
-  return static_cast<unsigned char>(text_[position - 1]);
-}
-
 void ShortText::set(int position, unsigned char c) {
   if (position < 1 || position > length()) return;
   text_[position - 1] = static_cast<char>(c);

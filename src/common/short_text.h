@@ -35,7 +35,9 @@ class ShortText {
   const std::string& str() const { return text_; }
 
   // The character at a 1-based position; 0 outside 1..length().
-  unsigned char at(int position) const;
+  unsigned char at(int position) const {
+    return position < 1 || position > length() ? 0 : static_cast<unsigned char>(text_[position - 1]);
+  }
   // Replaces the character at a 1-based position; nothing outside 1..length().
   void set(int position, unsigned char c);
 

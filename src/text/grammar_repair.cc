@@ -7,6 +7,7 @@
 #include "common/short_text.h"
 #include "session/session_state.h"
 #include "text/text_parts.h"
+#include "text/word_sieve.h"
 
 namespace zorva {
 
@@ -270,6 +271,12 @@ constexpr bool everyTwoFormRowIsDrawnOnce() {
 }
 static_assert(everyTwoFormRowIsDrawnOnce());
 
+constexpr std::array<std::uint32_t, kGrammarRows> kAnchors = [] {
+  std::array<std::uint32_t, kGrammarRows> anchors{};
+  for (int row = 0; row < kGrammarRows; ++row) anchors[row] = WordSieve::anchorOf(kGrammarTable[row].source);
+  return anchors;
+}();
+
 void buildGrammarTable(SessionState& state, Random& random) {
   random.reseedFromClock();
   for (int row = 0; row < kGrammarRows; ++row) state.grammarTargets[row] = kGrammarTable[row].target;
@@ -286,14 +293,25 @@ void repairGrammar(ShortText& text, SessionState& state, Random& random) {
   if (!state.grammarTableBuilt) buildGrammarTable(state, random);
   // Every replacement removes at least one capital or digit and writes none,
   // so each loop ends.
+  // A row whose first word the text does not hold is passed over.
+  WordSieve words(text.view());
   for (int row = 0; row < kGrammarRows; ++row) {
+    if (!words.mayHold(kAnchors[row])) continue;
     const std::string_view source = kGrammarTable[row].source;
+    const std::string_view target = state.grammarTargets[row];
     for (int at = text.find(source); at > 0; at = text.find(source)) {
       text.erase(at, static_cast<int>(source.size()));
-      text.insert(state.grammarTargets[row], at);
+      text.insert(target, at);
+      if (WordSieve::keepsWordsAround(source, target)) {
+        words.add(target);
+      } else {
+        words.rebuild(text.view());
+      }
     }
   }
   text = upperCase(text);
 }
+
+std::string_view grammarSource(int row) { return kGrammarTable.at(row).source; }
 
 }  // namespace zorva

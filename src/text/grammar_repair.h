@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace zorva {
 
 class Random;
@@ -18,5 +20,9 @@ struct SessionState;
 // state.grammarTableBuilt, which is never reset, so the forms hold for the
 // whole run.
 void repairGrammar(ShortText& text, SessionState& state, Random& random);
+
+// The source of a row of the table (0 to kGrammarRows - 1), in the order the
+// rows are applied; its target is state.grammarTargets[row].
+std::string_view grammarSource(int row);
 
 }  // namespace zorva

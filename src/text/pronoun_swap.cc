@@ -8,6 +8,7 @@
 #include "session/session_state.h"
 #include "text/grammar_repair.h"
 #include "text/text_parts.h"
+#include "text/word_sieve.h"
 
 namespace zorva {
 
@@ -76,10 +77,19 @@ void swapPronouns(ShortText& text, SessionState& state, Random& random) {
   }
 
   // Every replacement takes capitals out and puts none in, so each loop ends.
+  // A row whose first word the text does not hold is passed over.
+  WordSieve words(text.view());
   for (const PronounEntry& entry : state.pronounTable) {
-    for (int at = text.find(entry.source.view()); at > 0; at = text.find(entry.source.view())) {
+    const std::string_view source = entry.source.view();
+    if (!words.mayHold(WordSieve::anchorOf(source))) continue;
+    for (int at = text.find(source); at > 0; at = text.find(source)) {
       text.erase(at, entry.source.length());
       text.insert(entry.target.view(), at);
+      if (WordSieve::keepsWordsAround(source, entry.target.view())) {
+        words.add(entry.target.view());
+      } else {
+        words.rebuild(text.view());
+      }
     }
   }
 
