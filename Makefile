@@ -1,6 +1,6 @@
 # make run: build and start QMX-Zorva on the shipped knowledge base.
 # make test: build (normal and sanitized) and run every test.
-# make bench: build and run the benchmarks.
+# make bench: build and run the benchmarks; bench/peers.sh times the replay against elizabot.
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
@@ -33,10 +33,11 @@ test-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-bench:
-	cmake --preset ci >/dev/null
-	cmake --build --preset ci -j $(JOBS) --target zorva_bench
-	./build/ci/zorva_bench
+# The benchmarks are built as the released program is (Release, -O3).
+bench: deps
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench -j $(JOBS) --target zorva_bench
+	./build/bench/zorva_bench
 
 # New inputs collect in build/fuzz/corpus/<target>, reports in
 # build/fuzz/artifacts; fuzz/seeds holds only a few hand-written inputs.

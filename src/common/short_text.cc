@@ -38,11 +38,6 @@ ShortText& ShortText::operator=(std::string_view text) {
   return *this;
 }
 
-void ShortText::set(int position, unsigned char c) {
-  if (position < 1 || position > length()) return;
-  text_[position - 1] = static_cast<char>(c);
-}
-
 ShortText ShortText::copy(int position, int count) const {
   if (position < 1) position = 1;
   if (position > length() || count <= 0) return ShortText();
@@ -83,10 +78,6 @@ void ShortText::erase(int position, int count) {
 
 void ShortText::append(std::string_view text) {
   text_.append(text.substr(0, std::min<std::size_t>(text.size(), capacity_ - text_.size())));
-}
-
-void ShortText::append(unsigned char c) {
-  if (length() < capacity_) text_.push_back(static_cast<char>(c));
 }
 
 void ShortText::cut() {

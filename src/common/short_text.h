@@ -39,7 +39,9 @@ class ShortText {
     return position < 1 || position > length() ? 0 : static_cast<unsigned char>(text_[position - 1]);
   }
   // Replaces the character at a 1-based position; nothing outside 1..length().
-  void set(int position, unsigned char c);
+  void set(int position, unsigned char c) {
+    if (position >= 1 && position <= length()) text_[position - 1] = static_cast<char>(c);
+  }
 
   // count characters from position; empty when position is past the end,
   // fewer when the text ends first. The copy has the full capacity 255.
@@ -55,7 +57,9 @@ class ShortText {
   // 1..length(); fewer when the text ends first.
   void erase(int position, int count);
   void append(std::string_view text);
-  void append(unsigned char c);
+  void append(unsigned char c) {
+    if (length() < capacity_) text_.push_back(static_cast<char>(c));
+  }
   ShortText& operator+=(std::string_view text) {
     append(text);
     return *this;

@@ -64,8 +64,10 @@ void buildPronounTable(int style, SessionState& state) {
   for (std::size_t i = 0; i < kPronounRows.size(); ++i) {
     const PronounRow& row = kPronounRows[i];
     PronounEntry& entry = state.pronounTable[i];
-    entry.source = row.source;
-    entry.target = state.contractionStyle == 2 && !row.style2.empty() ? row.style2 : row.style1;
+    const std::string_view target = state.contractionStyle == 2 && !row.style2.empty() ? row.style2 : row.style1;
+    // Mostly the table holds these already, from the turn before.
+    if (entry.source != row.source) entry.source = row.source;
+    if (entry.target != target) entry.target = target;
   }
 }
 
