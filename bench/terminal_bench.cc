@@ -20,12 +20,13 @@
 #include "common/random.h"
 #include "common/speaker.h"
 #include "common/stepping_clock.h"
-#include "console/line_editor.h"
-#include "console/say.h"
 #include "console/scripted_console.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_console.h"
-#include "session/session_state.h"
+#include "records/log_file.h"
+#include "speech/line_editor.h"
+#include "speech/say.h"
+#include "text/turn_lines.h"
 
 namespace zorva {
 namespace {
@@ -129,9 +130,8 @@ std::int64_t intendedMs(const ShortText& line) {
   ClockSeededRandom random(clock, 7);
   FixedSystemInfo system;
   Outside outside{console, clock, random, system};
-  SessionState state;
-  state.soundEnabled = false;
-  say(line, state, outside);
+  ConversationLog log;
+  say(line, Voice{log, false}, outside);
   return console.delayedMs();
 }
 
@@ -141,10 +141,9 @@ const ShortText kLongLine = "~WHY DO YOU SAY THAT YOUR MOTHER NEVER LISTENS TO Y
 // A say() of a line in the real terminal: its bytes, and its time in ns.
 PtyRun sayInTerminal(const ShortText& line) {
   return runInTerminal([line](Outside& outside) {
-    SessionState state;
-    state.soundEnabled = false;
+    ConversationLog log;
     const std::int64_t start = nowNs();
-    say(line, state, outside);
+    say(line, Voice{log, false}, outside);
     return nowNs() - start;
   });
 }
@@ -174,8 +173,9 @@ void BM_TerminalBytesPerPatientChar(benchmark::State& state) {
   for (auto _ : state) {
     run = runInTerminal(
         [](Outside& outside) {
-          SessionState session;
-          readPatientLine(session, outside);
+          RawLine line{};
+          ConversationLog log;
+          readPatientLine(line, log, outside);
           return std::int64_t{0};
         },
         typed + "\r");

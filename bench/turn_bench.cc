@@ -16,10 +16,11 @@
 #include "common/stepping_clock.h"
 #include "knowledge/knowledge_base.h"
 #include "knowledge/reply_composer.h"
-#include "session/session_state.h"
+#include "knowledge/topic_memory.h"
 #include "text/line_screening.h"
 #include "text/pronoun_swap.h"
 #include "text/reply_finish.h"
+#include "text/turn_lines.h"
 
 namespace zorva {
 namespace {
@@ -36,28 +37,30 @@ struct TurnRig {
   const KnowledgeBase kb = shippedKnowledgeBase();
   SteppingClock clock{DateTime{2000, 6, 5, 1, 9, 0, 0, 0}};
   ClockSeededRandom random{clock, 1};
-  SessionState session;
-
-  TurnRig() { session.patientName = "DAN"; }
+  TurnLines lines;
+  TopicMemory topics;
+  SwapTables tables;
+  const ShortText patientName = "DAN";
+  ShortText timeWord;
+  std::uint16_t turnCount = 0;
 
   void turn(const std::string& typed) {
-    session.rawLine.fill(0);
-    std::memcpy(session.rawLine.data(), typed.data(), std::min<std::size_t>(typed.size(), kRawLineSize - 1));
-    prepareRawLine(session.rawLine);
-    benchmark::DoNotOptimize(lineHasLetter(session.rawLine));
-    if (lineIsBlank(session.rawLine)) return;
-    session.previousLine = session.patientLine;
-    ++session.turnCount;
-    buildPronounTable(random.random(2) + 1, session);
-    if (buildTurnLines(session)) return;
-    benchmark::DoNotOptimize(swearPenalty(session.patientLine, session.turnCount, random));
-    benchmark::DoNotOptimize(apologyCredit(session.patientLine, random));
-    benchmark::DoNotOptimize(isBadEnglish(session.patientLine));
-    session.memoryMode = 0;
-    composeReply(session.patientLine, session.replyCount, session.memoryMode, kb, session, random);
-    session.replyText = tidySpacing(session.replyText);
-    finishReply(session, clock.now(), random);
-    benchmark::DoNotOptimize(session.replyText);
+    lines.rawLine.fill(0);
+    std::memcpy(lines.rawLine.data(), typed.data(), std::min<std::size_t>(typed.size(), kRawLineSize - 1));
+    prepareRawLine(lines.rawLine);
+    benchmark::DoNotOptimize(lineHasLetter(lines.rawLine));
+    if (lineIsBlank(lines.rawLine)) return;
+    lines.previousLine = lines.patientLine;
+    ++turnCount;
+    buildPronounTable(random.random(2) + 1, tables.pronouns);
+    if (buildTurnLines(lines)) return;
+    benchmark::DoNotOptimize(swearPenalty(lines.patientLine, turnCount, random));
+    benchmark::DoNotOptimize(apologyCredit(lines.patientLine, random));
+    benchmark::DoNotOptimize(isBadEnglish(lines.patientLine));
+    ComposedReply reply = composeReply(lines.patientLine, false, lines, kb, topics, tables, random);
+    reply.text = tidySpacing(reply.text);
+    finishReply(reply.text, {patientName, reply.match.keyword, timeWord}, tables, clock.now(), random);
+    benchmark::DoNotOptimize(reply.text);
   }
 };
 

@@ -5,7 +5,6 @@
 
 #include "common/random.h"
 #include "common/short_text.h"
-#include "session/session_state.h"
 #include "text/text_parts.h"
 #include "text/word_sieve.h"
 
@@ -277,28 +276,28 @@ constexpr std::array<std::uint32_t, kGrammarRows> kAnchors = [] {
   return anchors;
 }();
 
-void buildGrammarTable(SessionState& state, Random& random) {
+void buildGrammarTable(GrammarTable& table, Random& random) {
   random.reseedFromClock();
-  for (int row = 0; row < kGrammarRows; ++row) state.grammarTargets[row] = kGrammarTable[row].target;
+  for (int row = 0; row < kGrammarRows; ++row) table.targets[row] = kGrammarTable[row].target;
   for (std::string_view source : kDrawOrder) {
     const int row = rowOf(source);
-    if (random.random(2) == 0) state.grammarTargets[row] = kGrammarTable[row].otherTarget;
+    if (random.random(2) == 0) table.targets[row] = kGrammarTable[row].otherTarget;
   }
-  state.grammarTableBuilt = true;
+  table.built = true;
 }
 
 }  // namespace
 
-void repairGrammar(ShortText& text, SessionState& state, Random& random) {
-  if (!state.grammarTableBuilt) buildGrammarTable(state, random);
+void repairGrammar(ShortText& text, GrammarTable& table, Random& random) {
+  if (!table.built) buildGrammarTable(table, random);
   // Every replacement removes at least one capital or digit and writes none,
-  // so each loop ends.
-  // A row whose first word the text does not hold is passed over.
+  // so each loop ends. A row whose first word the text does not hold is
+  // passed over.
   WordSieve words(text.view());
   for (int row = 0; row < kGrammarRows; ++row) {
     if (!words.mayHold(kAnchors[row])) continue;
     const std::string_view source = kGrammarTable[row].source;
-    const std::string_view target = state.grammarTargets[row];
+    const std::string_view target = table.targets[row];
     for (int at = text.find(source); at > 0; at = text.find(source)) {
       text.erase(at, static_cast<int>(source.size()));
       text.insert(target, at);

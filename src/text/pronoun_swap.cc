@@ -5,7 +5,6 @@
 
 #include "common/random.h"
 #include "common/short_text.h"
-#include "session/session_state.h"
 #include "text/grammar_repair.h"
 #include "text/text_parts.h"
 #include "text/word_sieve.h"
@@ -59,29 +58,30 @@ constexpr std::array<PronounRow, kPronounEntries> kPronounRows{{
 
 }  // namespace
 
-void buildPronounTable(int style, SessionState& state) {
-  state.contractionStyle = style == 2 ? 2 : 1;
+void buildPronounTable(int style, PronounTable& table) {
+  table.contractionStyle = style == 2 ? 2 : 1;
   for (std::size_t i = 0; i < kPronounRows.size(); ++i) {
     const PronounRow& row = kPronounRows[i];
-    PronounEntry& entry = state.pronounTable[i];
-    const std::string_view target = state.contractionStyle == 2 && !row.style2.empty() ? row.style2 : row.style1;
+    PronounEntry& entry = table.entries[i];
+    const std::string_view target = table.contractionStyle == 2 && !row.style2.empty() ? row.style2 : row.style1;
     // Mostly the table holds these already, from the turn before.
     if (entry.source != row.source) entry.source = row.source;
     if (entry.target != target) entry.target = target;
   }
 }
 
-void swapPronouns(ShortText& text, SessionState& state, Random& random) {
-  if (!state.pronounTableBuilt) {
+void swapPronouns(ShortText& text, SwapTables& tables, Random& random) {
+  PronounTable& table = tables.pronouns;
+  if (!table.built) {
     random.reseedFromClock();
-    buildPronounTable(random.random(2) + 1, state);
-    state.pronounTableBuilt = true;
+    buildPronounTable(random.random(2) + 1, table);
+    table.built = true;
   }
 
   // Every replacement takes capitals out and puts none in, so each loop ends.
   // A row whose first word the text does not hold is passed over.
   WordSieve words(text.view());
-  for (const PronounEntry& entry : state.pronounTable) {
+  for (const PronounEntry& entry : table.entries) {
     const std::string_view source = entry.source.view();
     if (!words.mayHold(WordSieve::anchorOf(source))) continue;
     for (int at = text.find(source); at > 0; at = text.find(source)) {
@@ -96,7 +96,7 @@ void swapPronouns(ShortText& text, SessionState& state, Random& random) {
   }
 
   text = upperCase(text);
-  repairGrammar(text, state, random);
+  repairGrammar(text, tables.grammar, random);
 }
 
 }  // namespace zorva

@@ -9,8 +9,8 @@
 
 #include "knowledge/data_file_parser.h"
 #include "knowledge/knowledge_base.h"
-#include "session/session_state.h"
 #include "text/line_screening.h"
+#include "text/turn_lines.h"
 
 namespace zorva {
 namespace {
@@ -28,11 +28,11 @@ std::vector<KeyNode> keysOf(const std::vector<std::string>& texts) {
 
 // The line as findKey sees it: tidied, in capitals, one space at each end.
 ShortText screened(const std::string& typed) {
-  SessionState state;
-  std::copy_n(typed.begin(), std::min<std::size_t>(typed.size(), kRawLineSize - 1), state.rawLine.begin());
-  prepareRawLine(state.rawLine);
-  (void)buildTurnLines(state);
-  return state.patientLine;
+  TurnLines lines;
+  std::copy_n(typed.begin(), std::min<std::size_t>(typed.size(), kRawLineSize - 1), lines.rawLine.begin());
+  prepareRawLine(lines.rawLine);
+  (void)buildTurnLines(lines);
+  return lines.patientLine;
 }
 
 // Lines of words drawn from the keys themselves, so that many keys almost

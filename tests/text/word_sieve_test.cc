@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "common/short_text.h"
-#include "session/session_state.h"
 #include "support/scripted_random.h"
 #include "text/grammar_repair.h"
 #include "text/pronoun_swap.h"
@@ -71,19 +70,19 @@ std::vector<std::string> textsFrom(const std::vector<std::pair<std::string, std:
 
 TEST(WordSieveTest, GrammarRepairAnswersAsIfNoRowWerePassedOver) {
   for (const int form : {0, 1}) {
-    SessionState state;
+    GrammarTable table;
     ScriptedRandom random;
     random.byDefault(form);
     ShortText built(" ");
-    repairGrammar(built, state, random);
+    repairGrammar(built, table, random);
     std::vector<std::pair<std::string, std::string>> rows;
     for (int row = 0; row < kGrammarRows; ++row)
-      rows.emplace_back(std::string(grammarSource(row)), std::string(state.grammarTargets[row]));
+      rows.emplace_back(std::string(grammarSource(row)), std::string(table.targets[row]));
     for (const std::string& input : textsFrom(rows)) {
       ShortText expected(input);
       replaceAll(expected, rows);
       ShortText repaired(input);
-      repairGrammar(repaired, state, random);
+      repairGrammar(repaired, table, random);
       ASSERT_EQ(repaired, expected) << form << ": \"" << input << '"';
     }
   }
@@ -91,24 +90,24 @@ TEST(WordSieveTest, GrammarRepairAnswersAsIfNoRowWerePassedOver) {
 
 TEST(WordSieveTest, PronounSwapAnswersAsIfNoRowWerePassedOver) {
   for (const int style : {1, 2}) {
-    SessionState state;
+    SwapTables tables;
     ScriptedRandom random;
     random.byDefault(1);
     ShortText built(" ");
-    repairGrammar(built, state, random);
-    buildPronounTable(style, state);
-    state.pronounTableBuilt = true;
+    repairGrammar(built, tables.grammar, random);
+    buildPronounTable(style, tables.pronouns);
+    tables.pronouns.built = true;
     std::vector<std::pair<std::string, std::string>> rows;
-    for (const PronounEntry& entry : state.pronounTable) rows.emplace_back(entry.source.str(), entry.target.str());
+    for (const PronounEntry& entry : tables.pronouns.entries) rows.emplace_back(entry.source.str(), entry.target.str());
     std::vector<std::pair<std::string, std::string>> grammarRows;
     for (int row = 0; row < kGrammarRows; ++row)
-      grammarRows.emplace_back(std::string(grammarSource(row)), std::string(state.grammarTargets[row]));
+      grammarRows.emplace_back(std::string(grammarSource(row)), std::string(tables.grammar.targets[row]));
     for (const std::string& input : textsFrom(rows)) {
       ShortText expected(input);
       replaceAll(expected, rows);
       replaceAll(expected, grammarRows);
       ShortText swapped(input);
-      swapPronouns(swapped, state, random);
+      swapPronouns(swapped, tables, random);
       ASSERT_EQ(swapped, expected) << style << ": \"" << input << '"';
     }
   }
