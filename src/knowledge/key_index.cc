@@ -48,6 +48,21 @@ KeyIndex::KeyIndex(const std::vector<std::string_view>& keys) : keyCount_(static
   growEdges(slots);
   nodes_.reserve(words + 1);
   for (std::size_t i = 0; i < keys.size(); ++i) add(keys[i], static_cast<int>(i));
+  compact();
+}
+
+// The tables sized to what they hold, at most three quarters full.
+void KeyIndex::compact() {
+  auto fitting = [](std::size_t count) {
+    std::size_t slots = 16;
+    while (slots * 3 < count * 4 + 4) slots *= 2;
+    return slots;
+  };
+  growWords(fitting(words_.size()));
+  growEdges(fitting(static_cast<std::size_t>(edgeCount_)));
+  nodes_.shrink_to_fit();
+  words_.shrink_to_fit();
+  wordText_.shrink_to_fit();
 }
 
 void KeyIndex::add(std::string_view key, int position) {
@@ -89,22 +104,23 @@ int KeyIndex::addWord(std::string_view word) {
   return entry.word;
 }
 
-std::size_t KeyIndex::edgeSlotOf(std::uint64_t edge) const {
+std::size_t KeyIndex::edgeSlotOf(int node, int word) const {
   const std::size_t mask = edgeSlots_.size() - 1;
-  for (std::size_t slot = slotOf(edge, mask);; slot = (slot + 1) & mask) {
+  for (std::size_t slot = slotOf(edgeOf(node, word), mask);; slot = (slot + 1) & mask) {
     const EdgeSlot& entry = edgeSlots_[slot];
-    if (entry.from == edge || entry.to == kNone) return slot;
+    if (entry.to == kNone || (entry.node == static_cast<std::uint32_t>(node) && entry.word == static_cast<std::uint32_t>(word)))
+      return slot;
   }
 }
 
-int KeyIndex::childOf(int node, int word) const { return edgeSlots_[edgeSlotOf(edgeOf(node, word))].to; }
+int KeyIndex::childOf(int node, int word) const { return edgeSlots_[edgeSlotOf(node, word)].to; }
 
 int KeyIndex::addChild(int node, int word) {
   if ((edgeCount_ + 1) * 2 > static_cast<int>(edgeSlots_.size())) growEdges(edgeSlots_.size() * 2);
-  const std::uint64_t edge = edgeOf(node, word);
-  EdgeSlot& entry = edgeSlots_[edgeSlotOf(edge)];
+  EdgeSlot& entry = edgeSlots_[edgeSlotOf(node, word)];
   if (entry.to != kNone) return entry.to;
-  entry = EdgeSlot{edge, static_cast<std::int32_t>(nodes_.size())};
+  entry = EdgeSlot{static_cast<std::uint32_t>(node), static_cast<std::uint32_t>(word),
+                   static_cast<std::int32_t>(nodes_.size())};
   ++edgeCount_;
   nodes_.emplace_back();
   return entry.to;
@@ -128,7 +144,7 @@ void KeyIndex::growEdges(std::size_t slots) {
   const std::size_t mask = edgeSlots_.size() - 1;
   for (const EdgeSlot& entry : old) {
     if (entry.to == kNone) continue;
-    std::size_t slot = slotOf(entry.from, mask);
+    std::size_t slot = slotOf(edgeOf(static_cast<int>(entry.node), static_cast<int>(entry.word)), mask);
     while (edgeSlots_[slot].to != kNone) slot = (slot + 1) & mask;
     edgeSlots_[slot] = entry;
   }
@@ -169,6 +185,14 @@ int KeyIndex::firstKeyIn(std::string_view line) const {
     }
   }
   return best == kNoKey ? kNone : best;
+}
+
+std::size_t KeyIndex::heapBytes() const {
+  std::size_t bytes = wordText_.capacity() + words_.capacity() * sizeof(words_[0]) +
+                      wordSlots_.capacity() * sizeof(WordSlot) + edgeSlots_.capacity() * sizeof(EdgeSlot) +
+                      nodes_.capacity() * sizeof(Node) + plainKeys_.capacity() * sizeof(plainKeys_[0]);
+  for (const auto& [position, key] : plainKeys_) bytes += key.capacity();
+  return bytes;
 }
 
 int firstKeyInByWalk(const std::vector<KeyNode>& keys, std::string_view line) {

@@ -30,6 +30,8 @@ class KeyIndex {
   // Position (from 0) of the first key that occurs in line; -1 when none.
   int firstKeyIn(std::string_view line) const;
   int keyCount() const { return keyCount_; }
+  // What the index holds on the heap, in bytes.
+  std::size_t heapBytes() const;
 
  private:
   static constexpr int kNone = -1;
@@ -40,8 +42,9 @@ class KeyIndex {
     std::int32_t word = kNone;  // index into words_
   };
   struct EdgeSlot {
-    std::uint64_t from = UINT64_MAX;  // node << 32 | word
-    std::int32_t to = kNone;
+    std::uint32_t node = 0;
+    std::uint32_t word = 0;
+    std::int32_t to = kNone;  // kNone: a free slot
   };
   struct Node {
     std::int32_t keyHere = kNoKey;   // first key ending at this node
@@ -50,7 +53,7 @@ class KeyIndex {
 
   void add(std::string_view key, int position);
   std::size_t wordSlotOf(std::string_view word, std::uint32_t hash) const;  // its slot, or the free one
-  std::size_t edgeSlotOf(std::uint64_t edge) const;
+  std::size_t edgeSlotOf(int node, int word) const;
   int wordOf(std::string_view word) const;
   int addWord(std::string_view word);
   int childOf(int node, int word) const;
@@ -60,6 +63,7 @@ class KeyIndex {
   }
   void growWords(std::size_t slots);
   void growEdges(std::size_t slots);
+  void compact();
 
   int keyCount_ = 0;
   std::string wordText_;  // every word, one after another
