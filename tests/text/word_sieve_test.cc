@@ -1,5 +1,6 @@
 #include "text/word_sieve.h"
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "text/grammar_repair.h"
 #include "text/pronoun_swap.h"
 #include "text/text_parts.h"
+#include "text/word_senses.h"
 
 namespace zorva {
 namespace {
@@ -24,14 +26,18 @@ TEST(WordSieveTest, HoldsEveryWordBetweenSpacesAndLooksUpFirstWords) {
   EXPECT_EQ(WordSieve::anchorOf("AM "), WordSieve::kAnyText);
 }
 
-// The rows applied one after another with nothing passed over.
-void replaceAll(ShortText& text, const std::vector<std::pair<std::string, std::string>>& rows) {
+// The rows applied one after another with nothing passed over, then the
+// text in capitals.
+void replaceAll(ShortText& text, const std::vector<std::pair<std::string, std::string>>& rows,
+                const std::function<void(ShortText&)>& before = {}, const std::function<void(ShortText&)>& after = {}) {
+  if (before) before(text);
   for (const auto& [source, target] : rows) {
     for (int at = text.find(source); at > 0; at = text.find(source)) {
       text.erase(at, static_cast<int>(source.size()));
       text.insert(target, at);
     }
   }
+  if (after) after(text);
   text = upperCase(text);
 }
 
@@ -104,7 +110,8 @@ TEST(WordSieveTest, PronounSwapAnswersAsIfNoRowWerePassedOver) {
       grammarRows.emplace_back(std::string(grammarSource(row)), std::string(tables.grammar.targets[row]));
     for (const std::string& input : textsFrom(rows)) {
       ShortText expected(input);
-      replaceAll(expected, rows);
+      replaceAll(
+          expected, rows, [](ShortText& t) { settleWordSenses(t); }, [](ShortText& t) { mendSwappedPersons(t); });
       replaceAll(expected, grammarRows);
       ShortText swapped(input);
       swapPronouns(swapped, tables, random);
