@@ -25,6 +25,14 @@ std::size_t slotOf(std::uint64_t value, std::size_t mask) {
   return static_cast<std::size_t>((value * 0x9E3779B97F4A7C15ull) >> 32) & mask;
 }
 
+// A power of two that holds count entries at most half full: a lookup of a
+// word that is not there ends soon.
+std::size_t slotsFor(std::size_t count) {
+  std::size_t slots = 16;
+  while (slots < 2 * count + 2) slots *= 2;
+  return slots;
+}
+
 bool isPadded(std::string_view key) { return key.size() >= 2 && key.front() == ' ' && key.back() == ' '; }
 
 std::vector<std::string_view> textsOf(const std::vector<KeyNode>& keys) {
@@ -39,27 +47,17 @@ std::vector<std::string_view> textsOf(const std::vector<KeyNode>& keys) {
 KeyIndex::KeyIndex(const std::vector<KeyNode>& keys) : KeyIndex(textsOf(keys)) {}
 
 KeyIndex::KeyIndex(const std::vector<std::string_view>& keys) : keyCount_(static_cast<int>(keys.size())) {
-  // Room for every word of every key at once: the tables never grow.
+  // Room for the words of the keys up front, so that the tables seldom grow:
+  // at most one node per word, and far fewer different words than words.
   std::size_t words = 0;
   for (std::string_view key : keys) words += isPadded(key) ? std::count(key.begin(), key.end(), ' ') - 1 : 0;
-  std::size_t slots = 16;
-  while (slots < 2 * words + 2) slots *= 2;
-  growWords(slots);
-  growEdges(slots);
+  growWords(slotsFor(words / 3));
+  growEdges(slotsFor(words));
   nodes_.reserve(words + 1);
   for (std::size_t i = 0; i < keys.size(); ++i) add(keys[i], static_cast<int>(i));
-  compact();
-}
-
-// The tables sized to what they hold, at most three quarters full.
-void KeyIndex::compact() {
-  auto fitting = [](std::size_t count) {
-    std::size_t slots = 16;
-    while (slots * 3 < count * 4 + 4) slots *= 2;
-    return slots;
-  };
-  growWords(fitting(words_.size()));
-  growEdges(fitting(static_cast<std::size_t>(edgeCount_)));
+  // The tables sized to what they hold.
+  if (slotsFor(words_.size()) < wordSlots_.size()) growWords(slotsFor(words_.size()));
+  if (slotsFor(static_cast<std::size_t>(edgeCount_)) < edgeSlots_.size()) growEdges(slotsFor(static_cast<std::size_t>(edgeCount_)));
   nodes_.shrink_to_fit();
   words_.shrink_to_fit();
   wordText_.shrink_to_fit();
@@ -94,7 +92,7 @@ std::size_t KeyIndex::wordSlotOf(std::string_view word, std::uint32_t hash) cons
 int KeyIndex::wordOf(std::string_view word) const { return wordSlots_[wordSlotOf(word, hashOf(word))].word; }
 
 int KeyIndex::addWord(std::string_view word) {
-  if ((words_.size() + 1) * 2 > wordSlots_.size()) growWords(wordSlots_.size() * 2);
+  if (2 * words_.size() + 4 > wordSlots_.size()) growWords(wordSlots_.size() * 2);
   const std::uint32_t hash = hashOf(word);
   WordSlot& entry = wordSlots_[wordSlotOf(word, hash)];
   if (entry.word != kNone) return entry.word;
@@ -116,7 +114,7 @@ std::size_t KeyIndex::edgeSlotOf(int node, int word) const {
 int KeyIndex::childOf(int node, int word) const { return edgeSlots_[edgeSlotOf(node, word)].to; }
 
 int KeyIndex::addChild(int node, int word) {
-  if ((edgeCount_ + 1) * 2 > static_cast<int>(edgeSlots_.size())) growEdges(edgeSlots_.size() * 2);
+  if (2 * static_cast<std::size_t>(edgeCount_) + 4 > edgeSlots_.size()) growEdges(edgeSlots_.size() * 2);
   EdgeSlot& entry = edgeSlots_[edgeSlotOf(node, word)];
   if (entry.to != kNone) return entry.to;
   entry = EdgeSlot{static_cast<std::uint32_t>(node), static_cast<std::uint32_t>(word),

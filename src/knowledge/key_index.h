@@ -63,12 +63,11 @@ class KeyIndex {
   }
   void growWords(std::size_t slots);
   void growEdges(std::size_t slots);
-  void compact();
 
   int keyCount_ = 0;
   std::string wordText_;  // every word, one after another
   std::vector<std::pair<std::uint32_t, std::uint32_t>> words_;  // offset and length in wordText_
-  std::vector<WordSlot> wordSlots_ = std::vector<WordSlot>(16);  // a power of two
+  std::vector<WordSlot> wordSlots_ = std::vector<WordSlot>(16);  // a power of two, at most half full
   std::vector<EdgeSlot> edgeSlots_ = std::vector<EdgeSlot>(16);
   int edgeCount_ = 0;
   std::vector<Node> nodes_{Node{}};
