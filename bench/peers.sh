@@ -2,8 +2,11 @@
 # Times `qmxzorva-kb replay` against the npm ELIZA `elizabot` on the same
 # 10,000 patient lines (tests/data/patient_lines.txt over and over), in one
 # run, best of three for each, and prints the time per line of both and
-# their ratio, with the replay's peak memory. elizabot is installed into
-# build/peers (never committed); the replay is the release build.
+# their ratio, with the replay's peak memory. A second figure leaves the
+# start-up out (node's, and the replay's splash): the time of the last
+# 9,000 lines, from a run of the first 1,000 and one of all 10,000.
+# elizabot is installed into build/peers (never committed); the replay is
+# the release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 LINES=${LINES:-10000}
@@ -33,7 +36,7 @@ for (const line of lines) if (line.length > 0) out.push('> ' + line, eliza.trans
 process.stdout.write(out.join('\n') + '\n');
 JS
 
-# Best of three wall times, in nanoseconds, of a command reading the lines.
+# Best of three wall times, in nanoseconds, of a command reading $lines.
 best_ns() {
   local best=0
   for _ in 1 2 3; do
@@ -48,11 +51,20 @@ best_ns() {
 
 zorva=$(best_ns ./build/release/qmxzorva-kb replay data)
 eliza=$(NODE_PATH="$scratch/node_modules" best_ns node "$scratch/eliza_replay.js")
+all="$lines"
+lines="$scratch/lines_first.txt"
+head -n $((LINES / 10)) "$all" >"$lines"
+zorva_first=$(best_ns ./build/release/qmxzorva-kb replay data)
+eliza_first=$(NODE_PATH="$scratch/node_modules" best_ns node "$scratch/eliza_replay.js")
+lines="$all"
 peak=$( { /usr/bin/time -f %M ./build/release/qmxzorva-kb replay data <"$lines" >/dev/null; } 2>&1 | tail -n 1)
 
-awk -v z="$zorva" -v e="$eliza" -v n="$LINES" -v kb="$peak" 'BEGIN {
-  printf "lines: %d (best of 3 whole runs, start-up included)\n", n
-  printf "qmxzorva-kb replay: %.1f us a line (%.0f ms), peak %.1f MiB\n", z / n / 1000, z / 1e6, kb / 1024
-  printf "elizabot:           %.1f us a line (%.0f ms)\n", e / n / 1000, e / 1e6
-  printf "elizabot / replay:  %.1f\n", e / z
+awk -v z="$zorva" -v e="$eliza" -v z1="$zorva_first" -v e1="$eliza_first" -v n="$LINES" -v kb="$peak" 'BEGIN {
+  m = n - int(n / 10)
+  printf "lines: %d (best of 3 runs of each)\n", n
+  printf "                    whole run, start-up included    the last %d lines alone\n", m
+  printf "qmxzorva-kb replay: %6.1f us a line (%4.0f ms)        %6.1f us a line\n", z / n / 1000, z / 1e6, (z - z1) / m / 1000
+  printf "elizabot:           %6.1f us a line (%4.0f ms)        %6.1f us a line\n", e / n / 1000, e / 1e6, (e - e1) / m / 1000
+  printf "elizabot / replay:  %6.1f                          %6.1f\n", e / z, (e - e1) / (z - z1)
+  printf "replay peak memory: %.1f MiB\n", kb / 1024
 }'

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "knowledge/knowledge_base.h"
@@ -32,8 +33,8 @@ class Parser {
   int groups() const { return kb_.keyList.empty() ? 0 : groupNumber_; }
 
  private:
-  bool addKey(const ShortText& text);
-  bool addReply(int lineNumber, const ShortText& text);
+  bool addKey(ShortText&& text);
+  bool addReply(int lineNumber, ShortText&& text);
   void closeGroup();
   ShortText& groupEntry(std::vector<ShortText>& table);
 
@@ -45,12 +46,12 @@ class Parser {
 };
 
 bool Parser::record(int lineNumber, std::string_view line) {
-  const ShortText text = recordText(line);
+  ShortText text = recordText(line);
   const char letter = line.empty() ? '\0' : line.front();
   listener_.recordRead(lineNumber, letter, text);
   switch (letter) {
-    case 'K': return addKey(text);
-    case 'R': return addReply(lineNumber, text);
+    case 'K': return addKey(std::move(text));
+    case 'R': return addReply(lineNumber, std::move(text));
     case 'P': memorable_ = false; break;
     case 'M':
     case 'S':
@@ -68,26 +69,26 @@ bool Parser::record(int lineNumber, std::string_view line) {
   return true;
 }
 
-bool Parser::addKey(const ShortText& text) {
+bool Parser::addKey(ShortText&& text) {
   if (group_.replies > 0) {
     if (groupNumber_ == kMaxGroups) return false;
     closeGroup();
     ++groupNumber_;
   }
   KeyNode& key = kb_.keyList.emplace_back();
-  key.text = text;
+  key.text = std::move(text);
   key.groupNumber = static_cast<std::int16_t>(groupNumber_);
   if (group_.firstKey < 0) group_.firstKey = static_cast<int>(kb_.keyList.size()) - 1;
   return true;
 }
 
-bool Parser::addReply(int lineNumber, const ShortText& text) {
+bool Parser::addReply(int lineNumber, ShortText&& text) {
   if (kb_.keyList.empty()) {
     listener_.replyBeforeFirstKey(lineNumber, text);
     return true;
   }
   if (group_.replies == kMaxGroupReplies) return false;
-  kb_.replyList.push_back(ReplyNode{text});
+  kb_.replyList.push_back(ReplyNode{std::move(text)});
   if (group_.firstReply < 0) group_.firstReply = static_cast<int>(kb_.replyList.size()) - 1;
   ++group_.replies;
   return true;
