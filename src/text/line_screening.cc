@@ -164,20 +164,19 @@ int apologyCredit(const ShortText& patientLine, Random& random) {
 }
 
 bool isBadEnglish(const ShortText& patientLine) {
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    if (patientLine.contains(std::string(4, letter))) return true;
-  }
-
+  const std::string_view line = patientLine.view();
   int run = 0;
+  int same = 0;  // the same capital so many times in a row
   int vowels = 0;
   int consonants = 0;
-  for (int i = 1; i <= patientLine.length(); ++i) {
-    const unsigned char c = patientLine.at(i);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto c = static_cast<unsigned char>(line[i]);
     if (!isCapital(c)) {
       run = 0;
       continue;
     }
-    if (++run > kLongestWord) return true;
+    same = i > 0 && line[i - 1] == line[i] ? same + 1 : 1;
+    if (same == 4 || ++run > kLongestWord) return true;
     if (isVowel(c))
       ++vowels;
     else
