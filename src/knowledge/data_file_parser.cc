@@ -1,6 +1,7 @@
 #include "knowledge/data_file_parser.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -114,12 +115,16 @@ ShortText& Parser::groupEntry(std::vector<ShortText>& table) {
 }  // namespace
 
 ShortText recordText(std::string_view line) {
-  std::string_view body = line.size() > 2 ? line.substr(2) : line;
-  ShortText text;
-  if (body.empty() || body.front() != ' ') text.append(' ');
-  text.append(body);
-  if (text.at(text.length()) != ' ') text.append(' ');
-  return text;
+  const std::string_view body = line.size() > 2 ? line.substr(2) : line;
+  // Laid out here first, so that the text is allocated once at its size.
+  std::array<char, ShortText::kMaxCapacity> laid;
+  std::size_t length = 0;
+  if (body.empty() || body.front() != ' ') laid[length++] = ' ';
+  const std::size_t kept = std::min(body.size(), laid.size() - length);
+  std::copy_n(body.begin(), kept, laid.begin() + static_cast<std::ptrdiff_t>(length));
+  length += kept;
+  if (laid[length - 1] != ' ' && length < laid.size()) laid[length++] = ' ';
+  return ShortText(std::string_view(laid.data(), length));
 }
 
 namespace {

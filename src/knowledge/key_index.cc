@@ -48,11 +48,12 @@ KeyIndex::KeyIndex(const std::vector<KeyNode>& keys) : KeyIndex(textsOf(keys)) {
 
 KeyIndex::KeyIndex(const std::vector<std::string_view>& keys) : keyCount_(static_cast<int>(keys.size())) {
   // Room for the words of the keys up front, so that the tables seldom grow:
-  // at most one node per word, and far fewer different words than words.
+  // keys share their first words, and use far fewer different words than
+  // words (the shipped base: 10,233 words, 5,927 nodes, 2,206 different).
   std::size_t words = 0;
   for (std::string_view key : keys) words += isPadded(key) ? std::count(key.begin(), key.end(), ' ') - 1 : 0;
   growWords(slotsFor(words / 3));
-  growEdges(slotsFor(words));
+  growEdges(slotsFor(words / 2));
   nodes_.reserve(words + 1);
   for (std::size_t i = 0; i < keys.size(); ++i) add(keys[i], static_cast<int>(i));
   // The tables sized to what they hold.
@@ -72,7 +73,8 @@ void KeyIndex::add(std::string_view key, int position) {
   // Keys come in list order, so the first key to reach a node is its earliest.
   int node = 0;
   for (std::string_view rest = key.substr(1); !rest.empty();) {
-    const std::size_t space = rest.find(' ');  // a padded key ends in one
+    std::size_t space = 0;
+    while (rest[space] != ' ') ++space;  // a padded key ends in one
     node = addChild(node, addWord(rest.substr(0, space)));
     rest.remove_prefix(space + 1);
     Node& here = nodes_[node];
