@@ -69,8 +69,9 @@ void searchLines(benchmark::State& state, const KnowledgeBase& kb, Search search
     for (const std::string& line : lines) benchmark::DoNotOptimize(search(kb, line));
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));
   state.counters["keys"] = static_cast<double>(kb.keyList.size());
-  state.counters["line_s"] = benchmark::Counter(static_cast<double>(lines.size()),
-                                                benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["line_s"] =
+      benchmark::Counter(static_cast<double>(lines.size()),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 int byIndex(const KnowledgeBase& kb, const std::string& line) { return kb.keyIndex.firstKeyIn(line); }

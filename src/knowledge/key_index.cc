@@ -57,8 +57,9 @@ KeyIndex::KeyIndex(const std::vector<std::string_view>& keys) : keyCount_(static
   nodes_.reserve(words + 1);
   for (std::size_t i = 0; i < keys.size(); ++i) add(keys[i], static_cast<int>(i));
   // The tables sized to what they hold.
+  const std::size_t edges = static_cast<std::size_t>(edgeCount_);
   if (slotsFor(words_.size()) < wordSlots_.size()) growWords(slotsFor(words_.size()));
-  if (slotsFor(static_cast<std::size_t>(edgeCount_)) < edgeSlots_.size()) growEdges(slotsFor(static_cast<std::size_t>(edgeCount_)));
+  if (slotsFor(edges) < edgeSlots_.size()) growEdges(slotsFor(edges));
   nodes_.shrink_to_fit();
   words_.shrink_to_fit();
   wordText_.shrink_to_fit();
@@ -108,8 +109,8 @@ std::size_t KeyIndex::edgeSlotOf(int node, int word) const {
   const std::size_t mask = edgeSlots_.size() - 1;
   for (std::size_t slot = slotOf(edgeOf(node, word), mask);; slot = (slot + 1) & mask) {
     const EdgeSlot& entry = edgeSlots_[slot];
-    if (entry.to == kNone || (entry.node == static_cast<std::uint32_t>(node) && entry.word == static_cast<std::uint32_t>(word)))
-      return slot;
+    if (entry.to == kNone) return slot;
+    if (entry.node == static_cast<std::uint32_t>(node) && entry.word == static_cast<std::uint32_t>(word)) return slot;
   }
 }
 

@@ -19,7 +19,9 @@ KeyMatch findKey(const ShortText& line, const KnowledgeBase& kb, TopicMemory& to
     return match;
   }
 
-  const int found = kb.keyIndex.firstKeyIn(line.view());
+  // A knowledge base whose index was not built for its keys is walked.
+  const bool indexed = kb.keyIndex.keyCount() == static_cast<int>(kb.keyList.size());
+  const int found = indexed ? kb.keyIndex.firstKeyIn(line.view()) : firstKeyInByWalk(kb.keyList, line.view());
   const KeyNode* chosen = found < 0 ? &kb.keyList.back() : &kb.keyList[found];
 
   match.key = chosen;

@@ -43,7 +43,8 @@ struct KnowledgeBase {
   std::vector<ShortText> fallbackEcho = std::vector<ShortText>(kGroupTableSize + 1, ShortText(25));
   std::vector<ShortText> topicName = std::vector<ShortText>(kGroupTableSize + 1, ShortText(25));
   // keyList indexed for findKey; built by the parse once the keys are read,
-  // rebuilt (KeyIndex(keyList)) by anything else that fills keyList.
+  // and by anything else that fills keyList (KeyIndex(keyList)). findKey
+  // walks keyList instead when the index holds another number of keys.
   KeyIndex keyIndex;
 
   int groupCount() const { return keyList.empty() ? 0 : keyList.back().groupNumber; }

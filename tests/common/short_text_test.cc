@@ -61,7 +61,8 @@ TEST(ShortTextTest, FindAgreesWithAPlainSearchFromAnyPosition) {
     const int from = static_cast<int>(draw() % 15) - 1;
     const std::size_t start = static_cast<std::size_t>(std::max(from, 1) - 1);
     const std::size_t plain = needle.empty() || start > hay.size() ? std::string::npos : hay.find(needle, start);
-    const int expected = plain == std::string::npos || from > static_cast<int>(hay.size()) ? 0 : static_cast<int>(plain) + 1;
+    const bool found = plain != std::string::npos && from <= static_cast<int>(hay.size());
+    const int expected = found ? static_cast<int>(plain) + 1 : 0;
     ASSERT_EQ(ShortText(hay).find(needle, from), expected) << '"' << hay << "\" \"" << needle << "\" " << from;
   }
 }
