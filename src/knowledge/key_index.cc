@@ -49,9 +49,10 @@ KeyIndex::KeyIndex(const std::vector<KeyNode>& keys) : KeyIndex(textsOf(keys)) {
 KeyIndex::KeyIndex(const std::vector<std::string_view>& keys) : keyCount_(static_cast<int>(keys.size())) {
   // Room for the words of the keys up front, so that the tables seldom grow:
   // keys share their first words, and use far fewer different words than
-  // words (the shipped base: 10,233 words, 5,927 nodes, 2,206 different).
+  // words (the shipped base: 10,233 words, 5,927 nodes, 2,206 different,
+  // in 60,000 characters).
   std::size_t words = 0;
-  for (std::string_view key : keys) words += isPadded(key) ? std::count(key.begin(), key.end(), ' ') - 1 : 0;
+  for (std::string_view key : keys) words += key.size() / 5;  // a word and its space: some five characters
   growWords(slotsFor(words / 3));
   growEdges(slotsFor(words / 2));
   nodes_.reserve(words + 1);

@@ -59,7 +59,7 @@ class KeyIndex {
   int childOf(int node, int word) const;
   int addChild(int node, int word);
   std::string_view word(int number) const {
-    return std::string_view(wordText_).substr(words_[number].first, words_[number].second);
+    return {wordText_.data() + words_[number].first, words_[number].second};
   }
   void growWords(std::size_t slots);
   void growEdges(std::size_t slots);
