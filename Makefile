@@ -1,6 +1,6 @@
 # make run: build and start QMX-Zorva on the shipped knowledge base.
 # make test: check the layers of src/, build (normal and sanitized) and run every test.
-# make bench: build and run the benchmarks.
+# make bench: build and run the benchmarks; bench/peers.sh times the replay against elizabot.
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS.
 # make package: build the Debian package in build/package and check it.
 # Each works from any folder: make -C path run, make -f path/Makefile test.
@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 # Every command runs in the checkout, wherever make was started.
 ROOT := $(patsubst %/,%,$(dir $(abspath $(lastword $(MAKEFILE_LIST)))))
 FUZZ_SECONDS ?= 30
-FUZZERS = data_file_fuzz patient_line_fuzz text_fuzz history_index_fuzz say_fuzz
+FUZZERS = data_file_fuzz patient_line_fuzz text_fuzz history_index_fuzz say_fuzz key_index_fuzz
 
 .PHONY: all deps build programs run test test-ci test-asan bench fuzz package clean
 
@@ -43,10 +43,11 @@ test-asan: deps
 	cd $(ROOT) && cmake --build --preset asan -j $(JOBS)
 	cd $(ROOT) && ctest --preset asan -j $(JOBS)
 
-bench:
-	cd $(ROOT) && cmake --preset ci >/dev/null
-	cd $(ROOT) && cmake --build --preset ci -j $(JOBS) --target zorva_bench
-	cd $(ROOT) && ./build/ci/zorva_bench
+# The benchmarks are built as the released program is (Release, -O3).
+bench: deps
+	cd $(ROOT) && cmake --preset bench >/dev/null
+	cd $(ROOT) && cmake --build --preset bench -j $(JOBS) --target zorva_bench
+	cd $(ROOT) && ./build/bench/zorva_bench
 
 package:
 	JOBS=$(JOBS) bash $(ROOT)/.ci/package
