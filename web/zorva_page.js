@@ -320,6 +320,9 @@
     screenText() {
       return Array.from({ length: ROWS }, (_, i) => page.rowText(i + 1)).join('\n');
     },
+    cursor() {
+      return { column: (cursorAt % COLUMNS) + 1, row: Math.floor(cursorAt / COLUMNS) + 1 };
+    },
     saved() {
       return syncing || Promise.resolve();
     },

@@ -1,6 +1,6 @@
 // What the browser tests share: the site served from localhost, Debian's
-// Chromium (or the one ZORVA_CHROMIUM names) driven headless, and reading
-// the program's screen from the page.
+// Chromium (or the one ZORVA_CHROMIUM names) driven headless, reading the
+// program's screen from the page, and the logs the page downloads.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -9,6 +9,8 @@ import { chromium } from 'playwright-core';
 
 export const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 export const SITE = process.env.ZORVA_SITE || path.join(ROOT, 'build/web/site');
+// The test mode: a fixed seed and date, virtual time.
+export const TEST_MODE = '?test&seed=7&date=2000-06-05%2009:00';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
@@ -53,12 +55,21 @@ export function launchBrowser() {
   });
 }
 
+export async function newPage(browser) {
+  const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1000, height: 700 } });
+  const page = await context.newPage();
+  // Script errors of the page, for a test to find none.
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  return page;
+}
+
 export async function screenText(page) {
   return page.evaluate(() => (window.zorvaPage ? window.zorvaPage.screenText() : ''));
 }
 
-// Waits until the screen shows text (a string or a RegExp source).
-export async function waitForScreen(page, text, timeout = 10000) {
+// Waits until the screen shows text (a string, or a RegExp).
+export async function waitForScreen(page, text, timeout = 15000) {
   const pattern = text instanceof RegExp ? text.source : text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
   try {
     await page.waitForFunction((p) => window.zorvaPage && new RegExp(p).test(window.zorvaPage.screenText()),
@@ -68,7 +79,48 @@ export async function waitForScreen(page, text, timeout = 10000) {
   }
 }
 
+// Waits until Zorva asks for the patient's next line: the cursor after " > ".
+export async function waitForPrompt(page) {
+  try {
+    await page.waitForFunction(() => {
+      const { column, row } = window.zorvaPage.cursor();
+      return column === 4 && window.zorvaPage.rowText(row) === ' >';
+    }, null, { timeout: 15000, polling: 'raf' });
+  } catch (error) {
+    throw new Error(`no prompt for a line:\n${await screenText(page)}`);
+  }
+}
+
 export async function typeLine(page, line) {
   await page.keyboard.type(line);
   await page.keyboard.press('Enter');
+}
+
+// Waits for the program's end and for its files to be saved.
+export async function waitForEnd(page) {
+  await page.waitForFunction(() => window.zorvaPage.ended, null, { timeout: 15000 });
+  await page.evaluate(() => window.zorvaPage.saved());
+}
+
+// The logs behind the page's download link: { 'HISTORY/LOG00001.LOG': Buffer, ... }.
+export async function downloadLogs(page) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+  return unzip(fs.readFileSync(await download.path()));
+}
+
+// The files of a ZIP archive of stored entries, as the page writes them.
+export function unzip(archive) {
+  const files = {};
+  let at = 0;
+  while (archive.readUInt32LE(at) === 0x04034b50) {
+    if (archive.readUInt16LE(at + 8) !== 0) throw new Error('a compressed entry');
+    const size = archive.readUInt32LE(at + 18);
+    const nameLength = archive.readUInt16LE(at + 26);
+    const extraLength = archive.readUInt16LE(at + 28);
+    const name = archive.toString('latin1', at + 30, at + 30 + nameLength);
+    const start = at + 30 + nameLength + extraLength;
+    files[name] = archive.subarray(start, start + size);
+    at = start + size;
+  }
+  return files;
 }
