@@ -125,7 +125,8 @@
   };
 
   function onKey(event) {
-    if (event.target.closest && event.target.closest('footer')) return;
+    // Enter and Space on a focused switch or link work it; every other key is the program's.
+    if (event.target.closest && event.target.closest('footer') && (event.key === 'Enter' || event.key === ' ')) return;
     if (event.ctrlKey || event.metaKey || event.altKey) return;
     const sent = SEQUENCES[event.key] || (event.key.length === 1 ? event.key : null);
     if (sent === null) return;
@@ -157,15 +158,22 @@
       const out = event.outputBuffer.getChannelData(0);
       if (!audioStarted && window.Module.calledRun) audioStarted = window.Module._zorvaStartAudio(audio.sampleRate);
       const at = audioStarted ? window.Module._zorvaFillAudio(out.length) : 0;
-      if (at && !muteSwitch.checked) out.set(window.Module.HEAPF32.subarray(at >> 2, (at >> 2) + out.length));
-      else out.fill(0);
+      if (at && !muteSwitch.checked) {
+        out.set(window.Module.HEAPF32.subarray(at >> 2, (at >> 2) + out.length));
+        if (out.some((sample) => sample !== 0)) ++page.soundBlocks;
+      } else {
+        out.fill(0);
+      }
     };
     node.connect(audio.destination);
     audio.resume();
   }
 
   muteSwitch.checked = localStorage.getItem('zorva-mute') === 'yes';
-  muteSwitch.addEventListener('change', () => localStorage.setItem('zorva-mute', muteSwitch.checked ? 'yes' : 'no'));
+  muteSwitch.addEventListener('change', () => {
+    localStorage.setItem('zorva-mute', muteSwitch.checked ? 'yes' : 'no');
+    muteSwitch.blur();
+  });
 
   // ---- Files ---------------------------------------------------------------
 
@@ -252,6 +260,7 @@
 
   function download(event) {
     event.preventDefault();
+    event.currentTarget.blur();
     if (!window.Module || !window.Module.calledRun) return;
     const files = historyFiles();
     if (files.length === 0) {
@@ -269,6 +278,7 @@
 
   async function clear(event) {
     event.preventDefault();
+    event.currentTarget.blur();
     if (!window.Module || !window.Module.calledRun) return;
     if (!window.confirm('Delete every conversation log kept in this browser? This cannot be undone.')) return;
     const FS = window.Module.FS;
@@ -291,6 +301,7 @@
     freeStorage: -1,
     ended: false,
     exitCode: null,
+    soundBlocks: 0,  // blocks of sound played that were not silent
     draw(newGlyphs, newAttributes, column, row) {
       const at = (row - 1) * COLUMNS + column - 1;
       const oldCursor = cursorAt;

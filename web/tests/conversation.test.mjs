@@ -143,3 +143,29 @@ test('a data file from another site is refused and the shipped one used', async 
   await waitForScreen(page, 'Ready to begin session.');
   assert.match(await page.textContent('#status'), /must come from this site/);
 });
+
+test('in real time: the splash, the name, a spoken greeting, and the mute switch silences the next reply', async () => {
+  const page = await newPage(browser);
+  await page.goto(site.url);
+  // From September 2000 on, one start in three first says the version is old.
+  await waitForScreen(page, /Loading QMX-ZORVA|getting old/);
+  if ((await screenText(page)).includes('getting old')) {
+    await page.keyboard.press('Space');
+    await waitForScreen(page, 'Loading QMX-ZORVA');
+  }
+  await waitForScreen(page, 'Ready to begin session.', 30000);
+  await page.keyboard.press('Space');
+  await waitForScreen(page, /^ [A-Z][A-Z ,'.]*:$/m);
+  await typeLine(page, 'Dan');
+  await waitForPrompt(page);
+  assert.ok(await page.evaluate(() => window.zorvaPage.soundBlocks) > 0, 'Zorva typed her greeting with clicks');
+
+  await page.click('#mute');
+  const clicks = await page.evaluate(() => window.zorvaPage.soundBlocks);
+  await typeLine(page, 'I feel sad today');
+  await waitForScreen(page, /> I feel sad today\n [A-Z]/);
+  await waitForPrompt(page);
+  assert.equal(await page.evaluate(() => window.zorvaPage.soundBlocks), clicks, 'nothing heard while muted');
+  assert.equal(await page.evaluate(() => localStorage.getItem('zorva-mute')), 'yes');
+  assert.deepEqual(page.errors, []);
+});

@@ -70,10 +70,11 @@ export async function screenText(page) {
 
 // Waits until the screen shows text (a string, or a RegExp).
 export async function waitForScreen(page, text, timeout = 15000) {
-  const pattern = text instanceof RegExp ? text.source : text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+  const pattern = text instanceof RegExp ? text : new RegExp(text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'));
   try {
-    await page.waitForFunction((p) => window.zorvaPage && new RegExp(p).test(window.zorvaPage.screenText()),
-      pattern, { timeout, polling: 'raf' });
+    await page.waitForFunction(([source, flags]) => window.zorvaPage
+      && new RegExp(source, flags).test(window.zorvaPage.screenText()),
+    [pattern.source, pattern.flags], { timeout, polling: 'raf' });
   } catch (error) {
     throw new Error(`the screen never showed ${text}:\n${await screenText(page)}`);
   }
