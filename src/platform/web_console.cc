@@ -16,11 +16,6 @@ namespace {
 
 // How often a wait for a key looks at what the page received.
 constexpr int kKeyPollMs = 10;
-// A timeline this far behind the page's clock is given up and restarted
-// from the clock (the page was busy or in the background).
-constexpr double kMaxLagMs = 100;
-// Delays too short to wait for still let the page draw now and then.
-constexpr double kMaxBusyMs = 40;
 
 // The page's side, in its script: Module.zorvaPage.
 EM_JS(void, pageDraw, (const std::uint32_t* glyphs, const std::uint8_t* attributes, int column, int row), {
@@ -70,23 +65,20 @@ void WebConsole::delayMs(int ms) {
     virtualClock_->sleepMs(ms);
     return;
   }
-  const double now = emscripten_get_now();
-  if (timelineMs_ < now - kMaxLagMs) timelineMs_ = now;
-  if (ms > 0) timelineMs_ += ms;
+  const PacedTimeline::Wait wait = timeline_.delay(emscripten_get_now(), ms);
   flush();
-  const double wait = timelineMs_ - now;
-  if (wait >= 1 || now - lastYieldMs_ > kMaxBusyMs) {
-    emscripten_sleep(wait >= 1 ? static_cast<unsigned>(wait) : 0);
-    lastYieldMs_ = emscripten_get_now();
+  if (wait.yield) {
+    emscripten_sleep(static_cast<unsigned>(wait.sleepMs));
+    timeline_.yielded(emscripten_get_now());
   }
 }
 
 void WebConsole::toneOn(int hertz) {
-  if (!virtualClock_) speaker_.change(timelineMs(), hertz);
+  if (!virtualClock_) speaker_.change(timeline_.at(emscripten_get_now()), hertz);
 }
 
 void WebConsole::toneOff() {
-  if (!virtualClock_) speaker_.change(timelineMs(), 0);
+  if (!virtualClock_) speaker_.change(timeline_.at(emscripten_get_now()), 0);
 }
 
 void WebConsole::flush() {
@@ -118,9 +110,7 @@ void WebConsole::waitForKey() {
   flush();
   pageWaitsForKey();
   while (!takeInput()) emscripten_sleep(kKeyPollMs);
-  timelineMs_ = -1;
+  timeline_.follow();
 }
-
-double WebConsole::timelineMs() const { return timelineMs_ < 0 ? emscripten_get_now() : timelineMs_; }
 
 }  // namespace zorva

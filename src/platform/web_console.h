@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "console/screen_console.h"
+#include "platform/paced_timeline.h"
 
 namespace zorva {
 
@@ -16,11 +17,8 @@ class WebSpeaker;
 // received (decoded as a terminal's input), tones to the page's audio.
 //
 // The program's waits are real waits of the page (the program is suspended
-// and the page goes on), kept on the program's own timeline: each delay ends
-// at the moment the delays before it add up to, so that short clicks keep
-// their length even though the page wakes the program up a few ms late, and
-// the tones are timed on that same timeline. Waiting for a key puts the
-// timeline back to the page's clock.
+// and the page goes on), kept on the program's own PacedTimeline, on which
+// the tones are timed too.
 //
 // With a virtual clock (the page's test mode) the delays only move that
 // clock on, and a poll for a key (keyWaiting) waits until the page has one,
@@ -47,15 +45,12 @@ class WebConsole final : public ScreenConsole {
   // Moves what the page received into keys_; true when a key is there.
   bool takeInput();
   void waitForKey();
-  // The program's timeline in ms on the page's clock.
-  double timelineMs() const;
 
   WebSpeaker& speaker_;
   SteppingClock* virtualClock_;
   std::deque<int> keys_;
   std::uint64_t shownGeneration_ = ~std::uint64_t{0};
-  double timelineMs_ = -1;  // below zero: follows the page's clock
-  double lastYieldMs_ = 0;
+  PacedTimeline timeline_;
   std::array<std::uint32_t, kScreenColumns * kScreenRows> glyphs_{};
   std::array<std::uint8_t, kScreenColumns * kScreenRows> attributes_{};
 };
