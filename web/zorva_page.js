@@ -179,6 +179,7 @@
 
   let syncing = null;
   let syncAgain = false;
+  let persistSoon = null;
 
   // Writes the program's folder to IndexedDB; a request while one is under
   // way is done after it.
@@ -314,8 +315,14 @@
         }
       }
     },
+    // The program waits for a key: what it wrote since is saved, once for a
+    // burst of keys.
     waitingForKey() {
-      persist();
+      if (persistSoon) return;
+      persistSoon = setTimeout(() => {
+        persistSoon = null;
+        persist();
+      }, 250);
     },
     bell() {},
     ended(code, message) {
@@ -334,7 +341,13 @@
     cursor() {
       return { column: (cursorAt % COLUMNS) + 1, row: Math.floor(cursorAt / COLUMNS) + 1 };
     },
+    // Settles once everything written so far is in IndexedDB.
     saved() {
+      if (persistSoon) {
+        clearTimeout(persistSoon);
+        persistSoon = null;
+        return persist();
+      }
       return syncing || Promise.resolve();
     },
   };
