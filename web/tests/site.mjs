@@ -99,7 +99,7 @@ export async function typeLine(page, line) {
 
 // Waits for the program's end and for its files to be saved.
 export async function waitForEnd(page) {
-  await page.waitForFunction(() => window.zorvaPage.ended, null, { timeout: 15000 });
+  await page.waitForFunction(() => window.zorvaPage.finished, null, { timeout: 15000 });
   await page.evaluate(() => window.zorvaPage.saved());
 }
 
