@@ -64,6 +64,14 @@ function onKey(event) {
   page.input.push(sent);
 }
 
+// A touch screen's keyboard comes up for a text field: tapping the screen
+// focuses one out of sight. Its letters often come as input, not as keys.
+const keyboard = document.getElementById('keyboard');
+keyboard.addEventListener('input', (event) => {
+  if (event.data) page.input.push(event.data);
+  keyboard.value = '';
+});
+
 function onPaste(event) {
   const text = event.clipboardData.getData('text');
   if (!text) return;
@@ -147,6 +155,7 @@ fit();
 document.addEventListener('keydown', onKey);
 document.addEventListener('paste', onPaste);
 document.addEventListener('pointerdown', startAudio);
+document.getElementById('screen').addEventListener('pointerup', () => keyboard.focus());
 onLink('download', () => history.download());
 onLink('clear', async () => { if (await history.clear()) location.reload(); });
 window.addEventListener('pagehide', () => history && history.save());

@@ -3,6 +3,7 @@
 // date in front of it: "--test-seed N --test-date 'YYYY-MM-DD HH:MM'".
 #include <emscripten.h>
 
+#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <new>
@@ -39,8 +40,9 @@ std::optional<TestMode> takeTestMode(std::vector<std::string>& args) {
   std::optional<TestMode> mode;
   while (args.size() >= 2 && (args[0] == "--test-seed" || args[0] == "--test-date")) {
     if (!mode) mode.emplace();
+    // A seed or a date the page cannot read leaves the one before.
     if (args[0] == "--test-seed") {
-      mode->seed = std::stoull(args[1]);
+      std::from_chars(args[1].data(), args[1].data() + args[1].size(), mode->seed);
     } else if (const auto date = zorva::readDateTime(args[1])) {
       mode->date = *date;
     }

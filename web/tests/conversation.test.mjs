@@ -118,7 +118,7 @@ test('a visit: splash, name, three lines with replies, the quit menu, then the n
   assert.deepEqual(page.errors, []);
 });
 
-test('a key with no character reaches the line editor as a PC keyboard gives it', async () => {
+test('keys with no character reach the line editor as a PC keyboard gives them; a touch keyboard types too', async () => {
   const page = await newPage(browser);
   await page.goto(site.url + TEST_MODE);
   await waitForScreen(page, 'Ready to begin session.');
@@ -129,7 +129,10 @@ test('a key with no character reaches the line editor as a PC keyboard gives it'
   // The editor takes the scan code after the zero as a typed character:
   // Up (72) is an H, F1 (59) a semicolon, Left (75) a K; Backspace erases
   // one, and the editor drops Escape.
-  await page.keyboard.type('I am');
+  // A tap on the screen brings up a touch screen's keyboard, whose letters
+  // come as text input rather than key presses.
+  await page.click('#screen');
+  await page.keyboard.insertText('I am');
   await page.keyboard.press('Escape');
   for (const key of ['ArrowUp', 'F1', 'ArrowLeft', 'Backspace']) await page.keyboard.press(key);
   await page.keyboard.press('Enter');
