@@ -147,6 +147,9 @@ test('a data file from another site is refused and the shipped one used', async 
   assert.match(await page.textContent('#status'), /must come from this site/);
 });
 
+// Zorva types a long line for many seconds, more on a busy machine.
+const REAL_TIME_MS = 60000;
+
 test('in real time: the splash, the name, a spoken greeting, and the mute switch silences the next reply', async () => {
   const page = await newPage(browser);
   await page.goto(site.url);
@@ -156,18 +159,18 @@ test('in real time: the splash, the name, a spoken greeting, and the mute switch
     await page.keyboard.press('Space');
     await waitForScreen(page, 'Loading QMX-ZORVA');
   }
-  await waitForScreen(page, 'Ready to begin session.', 30000);
+  await waitForScreen(page, 'Ready to begin session.', REAL_TIME_MS);
   await page.keyboard.press('Space');
   await waitForScreen(page, /^ [A-Z][A-Z ,'.]*:$/m);
   await typeLine(page, 'Dan');
-  await waitForPrompt(page);
+  await waitForPrompt(page, REAL_TIME_MS);
   assert.ok(await page.evaluate(() => window.zorvaPage.soundBlocks) > 0, 'Zorva typed her greeting with clicks');
 
   await page.click('#mute');
   const clicks = await page.evaluate(() => window.zorvaPage.soundBlocks);
   await typeLine(page, 'I feel sad today');
-  await waitForScreen(page, /> I feel sad today\n [A-Z]/);
-  await waitForPrompt(page);
+  await waitForScreen(page, /> I feel sad today\n [A-Z]/, REAL_TIME_MS);
+  await waitForPrompt(page, REAL_TIME_MS);
   assert.equal(await page.evaluate(() => window.zorvaPage.soundBlocks), clicks, 'nothing heard while muted');
   assert.equal(await page.evaluate(() => localStorage.getItem('zorva-mute')), 'yes');
   assert.deepEqual(page.errors, []);

@@ -81,12 +81,12 @@ export async function waitForScreen(page, text, timeout = 15000) {
 }
 
 // Waits until Zorva asks for the patient's next line: the cursor after " > ".
-export async function waitForPrompt(page) {
+export async function waitForPrompt(page, timeout = 15000) {
   try {
     await page.waitForFunction(() => {
       const { column, row } = window.zorvaPage.cursor();
       return column === 4 && window.zorvaPage.rowText(row) === ' >';
-    }, null, { timeout: 15000, polling: 'raf' });
+    }, null, { timeout, polling: 'raf' });
   } catch (error) {
     throw new Error(`no prompt for a line:\n${await screenText(page)}`);
   }
