@@ -84,17 +84,17 @@ int main(int argc, char** argv) {
   try {
     code = runProgram(args, kb, state, outside);
   } catch (const RuntimeError& error) {
-    code = error.code();
+    code = error.number();
     message = error.line();
   } catch (const std::bad_alloc&) {
-    const RuntimeError error(kMemoryExhausted, "main");
-    code = error.code();
+    const RuntimeError error(RuntimeErrorCode::MemoryExhausted, "main");
+    code = error.number();
     message = error.line();
   } catch (const std::exception& error) {
     code = 1;
     message = std::string("QMX-Zorva stopped: ") + error.what();
   }
-  state.logFile.close();
+  state.log.file.close();
   console.flush();
   pageEnded(code, message.c_str());
   return code;
