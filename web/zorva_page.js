@@ -64,11 +64,18 @@ function onKey(event) {
   page.input.push(sent);
 }
 
+// Text that comes at once (a paste, a touch keyboard's word), in pieces
+// small enough for the program to take whole.
+function typeText(text) {
+  const characters = Array.from(text);
+  for (let i = 0; i < characters.length; i += 64) page.input.push(characters.slice(i, i + 64).join(''));
+}
+
 // A touch screen's keyboard comes up for a text field: tapping the screen
 // focuses one out of sight. Its letters often come as input, not as keys.
 const keyboard = document.getElementById('keyboard');
 keyboard.addEventListener('input', (event) => {
-  if (event.data) page.input.push(event.data);
+  if (event.data) typeText(event.data);
   keyboard.value = '';
 });
 
@@ -76,7 +83,7 @@ function onPaste(event) {
   const text = event.clipboardData.getData('text');
   if (!text) return;
   event.preventDefault();
-  page.input.push(text.replace(/\r?\n/g, '\r'));
+  typeText(text.replace(/\r?\n/g, '\r'));
 }
 
 // ---- Sound -----------------------------------------------------------------

@@ -24,12 +24,17 @@ EM_JS(void, pageDraw, (const std::uint32_t* glyphs, const std::uint8_t* attribut
 });
 
 // Copies whole pieces of what the page received (each piece one key press
-// or one paste) into buffer while they fit; gives the bytes copied.
+// or at most 64 characters of a paste) into buffer while they fit; gives the
+// bytes copied. A piece that could never fit is dropped.
 EM_JS(int, pageTakeInput, (char* buffer, int size), {
   let used = 0;
   const input = Module.zorvaPage.input;
   while (input.length > 0) {
     const bytes = lengthBytesUTF8(input[0]);
+    if (bytes + 1 > size) {
+      input.shift();
+      continue;
+    }
     if (used + bytes + 1 > size) break;
     stringToUTF8(input.shift(), buffer + used, bytes + 1);
     used += bytes;

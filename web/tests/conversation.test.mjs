@@ -137,6 +137,16 @@ test('keys with no character reach the line editor as a PC keyboard gives them; 
   for (const key of ['ArrowUp', 'F1', 'ArrowLeft', 'Backspace']) await page.keyboard.press(key);
   await page.keyboard.press('Enter');
   await waitForScreen(page, /> I amH;\n/);
+  // A paste longer than a line: the editor takes what fits, and the page
+  // hands it over in pieces without losing the rest of the keys.
+  await waitForPrompt(page);
+  await page.evaluate((text) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', text);
+    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+  }, `I feel ${'very '.repeat(120)}sad\n`);
+  await waitForScreen(page, /> I feel very very very/);
+  await waitForPrompt(page);
   assert.deepEqual(page.errors, []);
 });
 
