@@ -63,7 +63,8 @@ web:
 	cmake --build --preset web -j $(JOBS)
 
 # The replay comparison needs the native author's tool of build/ci.
-test-web: web deps
+test-web: web
+	@bash .ci/deps web-test
 	cmake --preset ci >/dev/null
 	cmake --build --preset ci -j $(JOBS) --target qmxzorva-kb
 	cd web && npm ci --no-audit --no-fund
