@@ -29,6 +29,7 @@ const page = {
   bell: screen.bell,
   rowText: screen.rowText,
   cursor: screen.cursor,
+  holdBlink: screen.holdBlink,
   screenText: () => Array.from({ length: ROWS }, (_, i) => screen.rowText(i + 1)).join('\n'),
   // The program waits for a key: what it wrote meanwhile is saved.
   waitingForKey: () => history.saveSoon(),

@@ -107,7 +107,7 @@ export function createScreen(canvas) {
     drawAll();
   }
 
-  setInterval(() => {
+  const blinking = setInterval(() => {
     phase = (phase + 1) % 4;
     for (let at = 0; at < COLUMNS * ROWS; ++at) if (at === cursorAt || attributes[at] & 0x80) drawCell(at);
   }, CURSOR_BLINK_MS);
@@ -138,6 +138,12 @@ export function createScreen(canvas) {
     },
     cursor() {
       return { column: (cursorAt % COLUMNS) + 1, row: Math.floor(cursorAt / COLUMNS) + 1 };
+    },
+    // Stops blinking where phase n (0 to 3) shows it, for a steady picture.
+    holdBlink(n) {
+      clearInterval(blinking);
+      phase = n;
+      drawAll();
     },
   };
 }

@@ -118,6 +118,47 @@ test('a visit: splash, name, three lines with replies, the quit menu, then the n
   assert.deepEqual(page.errors, []);
 });
 
+// The lit pixels of columns 1 to 70 of a screen row in a screenshot, and the
+// brightest colour among them.
+async function rowInk(page, row) {
+  const png = await page.locator('#screen').screenshot();
+  return page.evaluate(async ({ data, wanted }) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const top = Math.floor((wanted - 1) * image.height / 25);
+    const pixels = context.getImageData(0, top, Math.floor(image.width * 70 / 80), Math.floor(image.height / 25)).data;
+    let lit = 0;
+    let brightest = [0, 0, 0];
+    for (let i = 0; i < pixels.length; i += 4) {
+      const rgb = [pixels[i], pixels[i + 1], pixels[i + 2]];
+      const sum = rgb[0] + rgb[1] + rgb[2];
+      if (sum > 0) ++lit;
+      if (sum > brightest[0] + brightest[1] + brightest[2]) brightest = rgb;
+    }
+    return { lit, brightest };
+  }, { data: png.toString('base64'), wanted: row });
+}
+
+test('blinking text comes and goes in its colour while the rest stays', async () => {
+  const page = await newPage(browser);
+  await page.goto(site.url + TEST_MODE);
+  // Row 24 blinks in light cyan up to column 71 (its last column shows a
+  // figure that does not blink); phases 1 and 3 show the blinking text and
+  // hide it, both without the cursor.
+  await waitForScreen(page, 'Ready to begin session.');
+  await page.evaluate(() => window.zorvaPage.holdBlink(1));
+  const shown = await rowInk(page, 24);
+  assert.ok(shown.lit > 500, `${shown.lit} lit pixels`);
+  assert.deepEqual(shown.brightest, [0x55, 0xff, 0xff]);
+  await page.evaluate(() => window.zorvaPage.holdBlink(3));
+  assert.equal((await rowInk(page, 24)).lit, 0);
+  assert.deepEqual((await rowInk(page, 1)).brightest, [0xff, 0xff, 0xff], '"Running" in white stays');
+});
+
 test('keys with no character reach the line editor as a PC keyboard gives them; a touch keyboard types too', async () => {
   const page = await newPage(browser);
   await page.goto(site.url + TEST_MODE);
