@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  TEST_MODE, downloadLogs, launchBrowser, newPage, screenText, serveSite, typeLine, waitForEnd, waitForPrompt,
-  waitForScreen,
+  TEST_MODE, downloadLogs, launchBrowser, newPage, screenText, screenshotPixels, serveSite, typeLine, waitForEnd,
+  waitForPrompt, waitForScreen,
 } from './site.mjs';
 
 let site;
@@ -35,23 +35,10 @@ function replyTo(screen, line) {
   return reply.join(' ');
 }
 
-// The colour of the middle of cells in a screenshot of the screen, read back
-// in the page: [r, g, b] for each [column, row].
-async function cellColours(page, png, cells) {
-  return page.evaluate(async ({ data, cells: wanted }) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${data}`;
-    await image.decode();
-    const canvas = new OffscreenCanvas(image.width, image.height);
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0);
-    const colours = wanted.map(([column, row, dy]) => {
-      const x = Math.floor((column - 0.5) * image.width / 80);
-      const y = Math.floor((row - 1 + (dy ?? 0.5)) * image.height / 25);
-      return Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3));
-    });
-    return { width: image.width, height: image.height, colours };
-  }, { data: png.toString('base64'), cells });
+// The colour of the middle of a cell (columns and rows from 1) in a
+// screenshot; dy moves down within the cell, from 0 to 1.
+function cellColour(shot, column, row, dy = 0.5) {
+  return shot.pixel(Math.floor((column - 0.5) * shot.width / 80), Math.floor((row - 1 + dy) * shot.height / 25));
 }
 
 test('a visit: splash, name, three lines with replies, the quit menu, then the next log after a reload', async () => {
@@ -75,13 +62,13 @@ test('a visit: splash, name, three lines with replies, the quit menu, then the n
   }
 
   // A loose look at the picture: the 80x25 grid, the rules, blank rows, text.
-  const shot = await page.locator('#screen').screenshot();
-  const { width, height, colours } = await cellColours(page, shot, [[40, 3], [40, 24], [40, 20], [2, 4, 0.55]]);
+  const shot = await screenshotPixels(page);
+  const { width, height } = shot;
   assert.ok(Math.abs(width / height - (80 * 9) / (25 * 16)) < 0.01, `a ${width}x${height} screen`);
   assert.ok(width >= 720 && width <= 1000, `${width} pixels wide in a 1000 pixel window`);
   const lit = ([r, g, b]) => r + g + b > 300;
-  assert.ok(lit(colours[0]) && lit(colours[1]), `the rules on rows 3 and 24: ${colours}`);
-  assert.deepEqual(colours[2], [0, 0, 0], 'a blank row of the conversation');
+  assert.ok(lit(cellColour(shot, 40, 3)) && lit(cellColour(shot, 40, 24)), 'the rules on rows 3 and 24');
+  assert.deepEqual(cellColour(shot, 40, 20), [0, 0, 0], 'a blank row of the conversation');
 
   await typeLine(page, 'that is all for today');
   await waitForScreen(page, 'Quit / Continue / New patient');
@@ -121,26 +108,18 @@ test('a visit: splash, name, three lines with replies, the quit menu, then the n
 // The lit pixels of columns 1 to 70 of a screen row in a screenshot, and the
 // brightest colour among them.
 async function rowInk(page, row) {
-  const png = await page.locator('#screen').screenshot();
-  return page.evaluate(async ({ data, wanted }) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${data}`;
-    await image.decode();
-    const canvas = new OffscreenCanvas(image.width, image.height);
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0);
-    const top = Math.floor((wanted - 1) * image.height / 25);
-    const pixels = context.getImageData(0, top, Math.floor(image.width * 70 / 80), Math.floor(image.height / 25)).data;
-    let lit = 0;
-    let brightest = [0, 0, 0];
-    for (let i = 0; i < pixels.length; i += 4) {
-      const rgb = [pixels[i], pixels[i + 1], pixels[i + 2]];
-      const sum = rgb[0] + rgb[1] + rgb[2];
-      if (sum > 0) ++lit;
-      if (sum > brightest[0] + brightest[1] + brightest[2]) brightest = rgb;
+  const shot = await screenshotPixels(page);
+  let lit = 0;
+  let brightest = [0, 0, 0];
+  const sum = ([r, g, b]) => r + g + b;
+  for (let y = Math.floor((row - 1) * shot.height / 25); y < Math.floor(row * shot.height / 25); ++y) {
+    for (let x = 0; x < Math.floor(shot.width * 70 / 80); ++x) {
+      const rgb = shot.pixel(x, y);
+      if (sum(rgb) > 0) ++lit;
+      if (sum(rgb) > sum(brightest)) brightest = rgb;
     }
-    return { lit, brightest };
-  }, { data: png.toString('base64'), wanted: row });
+  }
+  return { lit, brightest };
 }
 
 test('blinking text comes and goes in its colour while the rest stays', async () => {

@@ -92,6 +92,30 @@ export async function waitForPrompt(page, timeout = 15000) {
   }
 }
 
+// A screenshot of the screen as pixels, decoded by the browser itself:
+// pixel(x, y) gives [r, g, b].
+export async function screenshotPixels(page) {
+  const png = await page.locator('#screen').screenshot();
+  const { width, height, rgba } = await page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const bytes = context.getImageData(0, 0, image.width, image.height).data;
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return { width: image.width, height: image.height, rgba: btoa(text) };
+  }, png.toString('base64'));
+  const bytes = Buffer.from(rgba, 'base64');
+  return {
+    width,
+    height,
+    pixel: (x, y) => Array.from(bytes.subarray((y * width + x) * 4, (y * width + x) * 4 + 3)),
+  };
+}
+
 export async function typeLine(page, line) {
   await page.keyboard.type(line);
   await page.keyboard.press('Enter');
