@@ -171,6 +171,24 @@ if (navigator.storage && navigator.storage.estimate) {
   navigator.storage.estimate().then((e) => { page.freeStorage = e.quota - e.usage; }, () => {});
 }
 
+// One page at a time keeps the history: a second one would write back its
+// own copy of HISTORY/ over the first one's logs. It waits for the first to
+// close.
+function holdHistory() {
+  if (!navigator.locks) return Promise.resolve();
+  const hold = (options) => new Promise((resolve) => {
+    navigator.locks.request('qmx-zorva-history', options, (lock) => {
+      resolve(lock !== null);
+      return lock ? new Promise(() => {}) : undefined;  // kept while the page is open
+    });
+  });
+  return hold({ ifAvailable: true }).then((held) => {
+    if (held) return undefined;
+    say('QMX-Zorva is open in another tab or window of this browser; it starts here once that one is closed.');
+    return hold({}).then(() => say(''));
+  });
+}
+
 const data = dataFile();
 window.zorvaPage = page;
 window.Module = {
@@ -191,6 +209,8 @@ window.Module = {
     window.Module.callMain(commandLine());
   },
 };
-const program = document.createElement('script');
-program.src = 'qmxzorva.js';
-document.body.appendChild(program);
+holdHistory().then(() => {
+  const program = document.createElement('script');
+  program.src = 'qmxzorva.js';
+  document.body.appendChild(program);
+});

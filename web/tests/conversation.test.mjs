@@ -170,6 +170,19 @@ test('keys with no character reach the line editor as a PC keyboard gives them; 
   assert.deepEqual(page.errors, []);
 });
 
+test('a second tab waits until the first one, which keeps the history, is closed', async () => {
+  const first = await newPage(browser);
+  await first.goto(site.url + TEST_MODE);
+  await waitForScreen(first, 'Ready to begin session.');
+  const second = await first.context().newPage();
+  await second.goto(site.url + TEST_MODE);
+  await second.waitForFunction(() => document.getElementById('status').textContent.includes('another tab'));
+  assert.equal((await screenText(second)).trim(), '', 'nothing runs in the second tab');
+  await first.close();
+  await waitForScreen(second, 'Ready to begin session.');
+  assert.equal(await second.textContent('#status'), '');
+});
+
 test('a data file from another site is refused and the shipped one used', async () => {
   const page = await newPage(browser);
   await page.goto(`${site.url}${TEST_MODE}&data=${encodeURIComponent('http://example.org/ZORVA.DAT')}`);
