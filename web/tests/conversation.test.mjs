@@ -1,10 +1,12 @@
 // A whole visit in a real browser: the splash, the name, a conversation,
 // the quit menu, the logs kept across a reload, downloaded and cleared.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  TEST_MODE, downloadLogs, launchBrowser, newPage, screenText, screenshotPixels, serveSite, typeLine, waitForEnd,
+  SITE, TEST_MODE, downloadLogs, launchBrowser, newPage, screenText, screenshotPixels, serveSite, typeLine, waitForEnd,
   waitForPrompt, waitForScreen,
 } from './site.mjs';
 
@@ -181,6 +183,26 @@ test('a second tab waits until the first one, which keeps the history, is closed
   await first.close();
   await waitForScreen(second, 'Ready to begin session.');
   assert.equal(await second.textContent('#status'), '');
+});
+
+test('an author\'s data file from the same site answers instead of the shipped one', async () => {
+  const shipped = fs.readFileSync(path.join(SITE, 'ZORVA.DAT'));
+  const own = Buffer.concat([Buffer.from('K PURPLE ELEPHANT\r\nR WHAT A WELL-READ ELEPHANT.\r\n'), shipped]);
+  const authors = await serveSite({ 'drafts/MINE.DAT': own });
+  try {
+    const page = await newPage(browser);
+    await page.goto(`${authors.url}${TEST_MODE}&data=drafts/MINE.DAT`);
+    await waitForScreen(page, 'Ready to begin session.');
+    await page.keyboard.press('Space');
+    await waitForScreen(page, 'YOUR NAME, PLEASE:');
+    await typeLine(page, 'Dan');
+    await waitForPrompt(page);
+    await typeLine(page, 'I saw a purple elephant');
+    await waitForPrompt(page);
+    assert.equal(replyTo(await screenText(page), 'I saw a purple elephant'), 'WHAT A WELL-READ ELEPHANT.');
+  } finally {
+    authors.close();
+  }
 });
 
 test('a data file from another site is refused and the shipped one used', async () => {

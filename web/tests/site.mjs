@@ -17,10 +17,15 @@ const TYPES = {
   '.wasm': 'application/wasm', '.dat': 'application/octet-stream',
 };
 
-// A static server for the site folder on a free port of 127.0.0.1.
-export async function serveSite(folder = SITE) {
+// A static server for the site folder on a free port of 127.0.0.1; extra
+// files ({ 'path/NAME': Buffer }) are served beside it.
+export async function serveSite(extra = {}, folder = SITE) {
   const server = http.createServer((request, response) => {
     const wanted = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    if (extra[wanted.slice(1)]) {
+      response.writeHead(200, { 'Content-Type': 'application/octet-stream' }).end(extra[wanted.slice(1)]);
+      return;
+    }
     const file = path.join(folder, path.normalize(wanted === '/' ? '/index.html' : wanted));
     if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end('not found');
