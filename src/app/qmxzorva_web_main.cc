@@ -56,7 +56,9 @@ std::uint64_t browserSeed() {
   return (static_cast<std::uint64_t>(device()) << 32) | device();
 }
 
-EM_JS(void, pageEnded, (int code, const char* message), { Module.zorvaPage.ended(code, UTF8ToString(message)); });
+EM_JS(void, pageEnded, (int code, const char* message), {
+  Module.zorvaPage.ended(code, UTF8ToString(message));
+});
 
 }  // namespace
 

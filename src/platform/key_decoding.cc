@@ -17,13 +17,15 @@ struct KeyCodeScan {
   int scanCode;
 };
 
+namespace k = curses_key;
+
 constexpr KeyCodeScan kKeyCodeScans[] = {
-    {curses_key::kUp, kScanUp},          {curses_key::kDown, kScanDown},        {curses_key::kLeft, kScanLeft},
-    {curses_key::kRight, kScanRight},    {curses_key::kHome, kScanHome},        {curses_key::kKeypadUpperLeft, kScanHome},
-    {curses_key::kFind, kScanHome},      {curses_key::kBegin, kScanHome},         {curses_key::kEnd, kScanEnd},
-    {curses_key::kKeypadLowerLeft, kScanEnd},         {curses_key::kSelect, kScanEnd},       {curses_key::kPageUp, kScanPageUp},
-    {curses_key::kKeypadUpperRight, kScanPageUp},      {curses_key::kPageDown, kScanPageDown},   {curses_key::kKeypadLowerRight, kScanPageDown},
-    {curses_key::kInsertChar, kScanInsert},      {curses_key::kDeleteChar, kScanDelete},
+    {k::kUp, kScanUp},          {k::kDown, kScanDown},         {k::kLeft, kScanLeft},
+    {k::kRight, kScanRight},    {k::kHome, kScanHome},         {k::kKeypadUpperLeft, kScanHome},
+    {k::kFind, kScanHome},      {k::kBegin, kScanHome},        {k::kEnd, kScanEnd},
+    {k::kKeypadLowerLeft, kScanEnd},        {k::kSelect, kScanEnd},         {k::kPageUp, kScanPageUp},
+    {k::kKeypadUpperRight, kScanPageUp},    {k::kPageDown, kScanPageDown},  {k::kKeypadLowerRight, kScanPageDown},
+    {k::kInsertChar, kScanInsert},          {k::kDeleteChar, kScanDelete},
 };
 
 // The last letter of CSI and SS3 cursor sequences: ESC [ A, ESC O A.
@@ -102,9 +104,9 @@ std::vector<int> dosKeysForCharacter(char32_t character) {
 }
 
 std::vector<int> dosKeysForKeyCode(int keyCode) {
-  if (keyCode == curses_key::kBackspace) return {8};
-  if (keyCode == curses_key::kEnter) return {13};
-  if (keyCode > curses_key::kF0 && keyCode <= curses_key::kF0 + 10) return scan(kScanF1 + keyCode - curses_key::kF0 - 1);
+  if (keyCode == k::kBackspace) return {8};
+  if (keyCode == k::kEnter) return {13};
+  if (keyCode > k::kF0 && keyCode <= k::kF0 + 10) return scan(kScanF1 + keyCode - k::kF0 - 1);
   for (const KeyCodeScan& k : kKeyCodeScans) {
     if (k.keyCode == keyCode) return scan(k.scanCode);
   }
