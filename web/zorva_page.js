@@ -57,7 +57,9 @@ const SEQUENCES = {
 function onKey(event) {
   // Enter and Space on a focused switch or link work it; every other key is the program's.
   if (event.target.closest && event.target.closest('footer') && (event.key === 'Enter' || event.key === ' ')) return;
-  if (event.ctrlKey || event.metaKey || event.altKey) return;
+  // Shortcuts stay the browser's; AltGr (Ctrl and Alt on some systems) types.
+  const altGraph = event.getModifierState && event.getModifierState('AltGraph');
+  if (!altGraph && (event.ctrlKey || event.metaKey || event.altKey)) return;
   const sent = SEQUENCES[event.key] || (event.key.length === 1 ? event.key : null);
   if (sent === null) return;
   event.preventDefault();
