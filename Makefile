@@ -3,6 +3,8 @@
 # make bench: build and run the benchmarks; bench/peers.sh times the replay against elizabot.
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS.
 # make package: build the Debian package in build/package and check it.
+# make web: build the web edition's site in build/web/site (Debian's emscripten).
+# make test-web: build the site and the author's tool, then run the browser tests.
 # Each works from any folder: make -C path run, make -f path/Makefile test.
 JOBS ?= $(shell nproc)
 # Every command runs in the checkout, wherever make was started.
@@ -10,7 +12,7 @@ ROOT := $(patsubst %/,%,$(dir $(abspath $(lastword $(MAKEFILE_LIST)))))
 FUZZ_SECONDS ?= 30
 FUZZERS = data_file_fuzz patient_line_fuzz text_fuzz history_index_fuzz say_fuzz key_index_fuzz
 
-.PHONY: all deps build programs run test test-ci test-asan bench fuzz package clean
+.PHONY: all deps build programs run test test-ci test-asan bench fuzz package web test-web clean
 
 all: build
 
@@ -67,6 +69,19 @@ fuzz:
 	    2>build/fuzz/$$f.log || { tail -n 40 build/fuzz/$$f.log; exit 1; }; \
 	  tail -n 1 build/fuzz/$$f.log; \
 	done
+
+web:
+	@bash $(ROOT)/.ci/deps web
+	cd $(ROOT) && cmake --preset web >/dev/null
+	cd $(ROOT) && cmake --build --preset web -j $(JOBS)
+
+# The replay comparison needs the native author's tool of build/ci.
+test-web: web
+	@bash $(ROOT)/.ci/deps web-test
+	cd $(ROOT) && cmake --preset ci >/dev/null
+	cd $(ROOT) && cmake --build --preset ci -j $(JOBS) --target qmxzorva-kb
+	cd $(ROOT)/web && npm ci --no-audit --no-fund
+	cd $(ROOT)/web && npm test
 
 clean:
 	rm -rf $(ROOT)/build
