@@ -69,29 +69,34 @@ void Screen::lineFeed() {
 }
 
 void Screen::writeText(std::string_view text) {
+  // The column and colour are kept in locals: a store to a cell may alias
+  // any member, and would make the compiler load them again for each byte.
   const int width = windowWidth();
+  const std::uint8_t attribute = attribute_;
+  int column = column_;
   Cell* row = &at(window_.left, cursorScreenRow());
   for (const char ch : text) {
     const auto code = static_cast<std::uint8_t>(ch);
     if (code > 13 || (code != 7 && code != 8 && code != 10 && code != 13)) {
-      row[column_ - 1] = Cell{code, attribute_};
-      if (column_ < width) {
-        ++column_;
+      row[column - 1] = Cell{code, attribute};
+      if (column < width) {
+        ++column;
         continue;
       }
-      column_ = 1;
+      column = 1;
       lineFeed();
     } else if (code == 7) {
       ++bells_;
     } else if (code == 8) {
-      if (column_ > 1) --column_;
+      if (column > 1) --column;
     } else if (code == 13) {
-      column_ = 1;
+      column = 1;
     } else {
       lineFeed();
     }
     row = &at(window_.left, cursorScreenRow());
   }
+  column_ = column;
   ++generation_;
 }
 
@@ -116,7 +121,8 @@ const Cell& Screen::cell(int column, int row) const {
 std::string Screen::rowText(int row) const {
   std::string text;
   text.reserve(kScreenColumns);
-  for (int c = 1; c <= kScreenColumns; ++c) text.push_back(static_cast<char>(cell(c, row).code));
+  const Cell* cells = &cell(1, row);
+  for (int c = 0; c < kScreenColumns; ++c) text.push_back(static_cast<char>(cells[c].code));
   return text;
 }
 
