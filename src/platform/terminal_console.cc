@@ -1,6 +1,5 @@
 #include "platform/terminal_console.h"
 
-#include <atomic>
 #define NCURSES_NOMACROS
 #include <curses.h>
 #include <langinfo.h>
@@ -11,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -409,11 +407,6 @@ void TerminalConsole::delayMs(int ms) {
     readInput(0);  // a resize, perhaps
   }
   answerSignals();
-}
-
-// The fence is opaque to the compiler, and costs next to nothing.
-void TerminalConsole::busyWait(int spins) {
-  for (int spin = 0; spin < spins; ++spin) std::atomic_signal_fence(std::memory_order_seq_cst);
 }
 
 void TerminalConsole::toneOn(int hertz) {

@@ -47,7 +47,6 @@ class TerminalConsole final : public ScreenConsole {
   int nextKey() override;
   bool keyWaiting() override;
   void delayMs(int ms) override;
-  void busyWait(int spins) override;
   void toneOn(int hertz) override;
   void toneOff() override;
 
