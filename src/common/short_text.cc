@@ -48,8 +48,15 @@ ShortText ShortText::copy(int position, int count) const {
 int ShortText::find(std::string_view text, int from) const {
   if (text.empty() || from > length()) return 0;
   if (from < 1) from = 1;
-  std::size_t at = text_.find(text, from - 1);
-  return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+  // Most search texts open with a space: a place is compared in full only
+  // when its first two characters match, not at every space.
+  const std::string_view own(text_);
+  for (std::size_t at = own.find(text[0], from - 1); at != std::string_view::npos && at + text.size() <= own.size();
+       at = own.find(text[0], at + 1)) {
+    if ((text.size() == 1 || own[at + 1] == text[1]) && own.substr(at, text.size()) == text)
+      return static_cast<int>(at) + 1;
+  }
+  return 0;
 }
 
 void ShortText::insert(std::string_view text, int position) {

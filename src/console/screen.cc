@@ -1,5 +1,6 @@
 #include "console/screen.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zorva {
@@ -44,19 +45,21 @@ void Screen::clearWindow() {
   ++generation_;
 }
 
-void Screen::deleteLine() {
-  for (int r = cursorScreenRow(); r < window_.bottom; ++r) {
-    for (int c = window_.left; c <= window_.right; ++c) at(c, r) = at(c, r + 1);
-  }
+// The window's rows below screenRow move up by one, a whole row at a time;
+// the bottom row is blanked.
+void Screen::pullRowsUp(int screenRow) {
+  const int width = window_.right - window_.left + 1;
+  for (int r = screenRow; r < window_.bottom; ++r) std::copy_n(&at(window_.left, r + 1), width, &at(window_.left, r));
   blankRow(window_.bottom);
+}
+
+void Screen::deleteLine() {
+  pullRowsUp(cursorScreenRow());
   ++generation_;
 }
 
 void Screen::scrollUp() {
-  for (int r = window_.top; r < window_.bottom; ++r) {
-    for (int c = window_.left; c <= window_.right; ++c) at(c, r) = at(c, r + 1);
-  }
-  blankRow(window_.bottom);
+  pullRowsUp(window_.top);
   ++scrolls_;
 }
 

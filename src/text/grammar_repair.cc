@@ -285,10 +285,11 @@ void buildGrammarTable(SessionState& state, Random& random) {
 void repairGrammar(ShortText& text, SessionState& state, Random& random) {
   if (!state.grammarTableBuilt) buildGrammarTable(state, random);
   // Every replacement removes at least one capital or digit and writes none,
-  // so each loop ends.
+  // so each loop ends. A target is a space and lower case: no match can start
+  // before the one just replaced, so the search goes on from there.
   for (int row = 0; row < kGrammarRows; ++row) {
     const std::string_view source = kGrammarTable[row].source;
-    for (int at = text.find(source); at > 0; at = text.find(source)) {
+    for (int at = text.find(source); at > 0; at = text.find(source, at)) {
       text.erase(at, static_cast<int>(source.size()));
       text.insert(state.grammarTargets[row], at);
     }

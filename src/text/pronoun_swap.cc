@@ -75,9 +75,10 @@ void swapPronouns(ShortText& text, SessionState& state, Random& random) {
     state.pronounTableBuilt = true;
   }
 
-  // Every replacement takes capitals out and puts none in, so each loop ends.
+  // Every replacement takes capitals out and puts none in, so each loop ends;
+  // it writes a space and lower case, so the search goes on from it.
   for (const PronounEntry& entry : state.pronounTable) {
-    for (int at = text.find(entry.source.view()); at > 0; at = text.find(entry.source.view())) {
+    for (int at = text.find(entry.source.view()); at > 0; at = text.find(entry.source.view(), at)) {
       text.erase(at, entry.source.length());
       text.insert(entry.target.view(), at);
     }
