@@ -3,6 +3,7 @@
 #include <curses.h>
 
 #include <string>
+#include <vector>
 
 namespace zorva {
 
@@ -118,6 +119,59 @@ std::vector<int> dosKeysForEscapeSequence(std::string_view afterEscape) {
     if (t.number == number) return scan(t.scanCode);
   }
   return {};
+}
+
+bool EscapeSequence::isString() const {
+  return !text_.empty() && std::string_view("]P_^").find(text_[0]) != std::string_view::npos;
+}
+
+EscapeSequence::Step EscapeSequence::add(char32_t character) {
+  if (text_.empty()) {
+    if (std::u32string_view(U"[O]P_^\\").find(character) == std::u32string_view::npos) return Step::Refused;
+    text_.push_back(static_cast<char>(character));
+    length_ = 1;
+    return character == '\\' ? Step::Whole : Step::More;  // ESC \ alone: the end of a string
+  }
+  if (++length_ > kLimit) return Step::Whole;
+  if (isString()) {
+    // The string itself is dropped; only its end matters. An Escape ends it
+    // and starts what follows (ESC \, the usual end).
+    if (character == 27) return Step::Refused;
+    return character == 7 || character == 0x9C ? Step::Whole : Step::More;
+  }
+  if (character < 0x20 || character > 0x7E) return Step::Refused;
+  text_.push_back(static_cast<char>(character));
+  if (text_[0] == 'O') return Step::Whole;
+  if (text_ == "[[") return Step::More;
+  if (text_.size() == 3 && text_.starts_with("[[")) return Step::Whole;
+  return character >= 0x40 ? Step::Whole : Step::More;
+}
+
+std::vector<int> dosKeysAfterEscape(const std::function<TerminalInput()>& next) {
+  using Kind = TerminalInput::Kind;
+  std::vector<int> keys;
+  auto add = [&keys](const std::vector<int>& more) { keys.insert(keys.end(), more.begin(), more.end()); };
+  for (;;) {
+    EscapeSequence sequence;
+    TerminalInput input;
+    EscapeSequence::Step step = EscapeSequence::Step::More;
+    while (step == EscapeSequence::Step::More) {
+      input = next();
+      if (input.kind != Kind::Character) break;
+      step = sequence.add(static_cast<char32_t>(input.value));
+    }
+    if (sequence.text().empty()) keys.push_back(27);
+    add(dosKeysForEscapeSequence(sequence.text()));
+    if (input.kind == Kind::Nothing || step == EscapeSequence::Step::Whole) return keys;
+    if (input.kind == Kind::KeyCode) {
+      add(dosKeysForKeyCode(input.value));
+      return keys;
+    }
+    if (input.value != 27) {
+      add(dosKeysForCharacter(static_cast<char32_t>(input.value)));
+      return keys;
+    }
+  }
 }
 
 }  // namespace zorva
