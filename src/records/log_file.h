@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -7,9 +8,10 @@
 
 namespace zorva {
 
-// The open conversation log. Every line is written with CR LF and flushed at
-// once, so a crash or a kill loses nothing already said. Failures throw
-// RuntimeError (101 for a failed write).
+// The open conversation log. Every line is written with CR LF in one write,
+// at once, so a crash or a kill loses nothing already said. Failures throw
+// RuntimeError (101 for a failed write, after which the log is closed and
+// ends on its last whole line).
 class LogFile {
  public:
   LogFile() = default;
@@ -30,8 +32,11 @@ class LogFile {
 
  private:
   std::function<void(std::string_view)> observer_;
+  static constexpr std::size_t kLineBufferSize = 4096;  // a line holds at most some 520 bytes
+
   std::FILE* file_ = nullptr;
   std::string path_;
+  std::uintmax_t size_ = 0;  // bytes of whole lines written
 };
 
 }  // namespace zorva
