@@ -73,5 +73,27 @@ TEST(KbCheckCommandTest, UnreadableArgumentsGiveTwo) {
   }
 }
 
+// Nothing but the line feeds of the report is a control byte.
+bool onlyLineFeeds(const std::string& text) {
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) < 32 && c != '\n') || c == 127) return false;
+  return true;
+}
+
+TEST(KbCheckCommandTest, ControlBytesOfTheDataFileAreShownEscaped) {
+  TempFolder folder;
+  // A record that would retitle and clear the author's terminal, an
+  // invalid one that rings and deletes, and a key that answers no line.
+  folder.write("ZORVA.DAT",
+               "K MOTHER\r\nR TELL ME \x1b]0;PWNED\x07 MORE.\r\n\x1b[2J\x1b[H\x7f\r\n"
+               "K \x1b[31mRED\r\nR RED.\r\nK Klast\r\nR GO ON.\r\n");
+  folder.write("lines.txt", "my mother\r\nred \x1b[5n\r\n");
+  const CommandRun check = run({folder.path(), "--lines", folder.file("lines.txt")});
+  EXPECT_TRUE(onlyLineFeeds(check.out)) << check.out;
+  EXPECT_NE(check.out.find(" 2J\\x1b[H\\x7f "), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find("\\x1b[31mRED"), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find("no key: red \\x1b[5n"), std::string::npos) << check.out;
+}
+
 }  // namespace
 }  // namespace zorva
