@@ -38,7 +38,7 @@ void LogFile::writeLine(std::string_view text) {
     file_ = nullptr;
     std::error_code ignored;
     std::filesystem::resize_file(path_, size_, ignored);
-    throw RuntimeError(kDiskWriteError, "writeLogLine");
+    throw RuntimeError(RuntimeErrorCode::DiskWriteError, "writeLogLine");
   }
   size_ += line.size();
   if (observer_) observer_(text);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/short_text.h"
+
 namespace zorva {
 
 // The open conversation log. Every line is written with CR LF in one write,
@@ -37,6 +39,16 @@ class LogFile {
   std::FILE* file_ = nullptr;
   std::string path_;
   std::uintmax_t size_ = 0;  // bytes of whole lines written
+};
+
+// The conversation's log with its number, its name and the labels its lines
+// are written under (set by labelLog).
+struct ConversationLog {
+  LogFile file;
+  int number = 0;
+  ShortText name{255};
+  std::string zorvaLabel = "Zorva: ";
+  std::string patientLabel = "     : ";
 };
 
 }  // namespace zorva

@@ -19,7 +19,7 @@ int runWithFileSizeLimit(std::uintmax_t limit, const std::function<void()>& body
     try {
       body();
     } catch (const RuntimeError& error) {
-      _exit(error.code());
+      _exit(error.number());
     } catch (...) {
       _exit(99);
     }
