@@ -105,7 +105,8 @@ void writeCoverageReport(const KbCheck& check, const KbLineCoverage& coverage, s
       continue;
     }
     out << "  group " << group << " (line " << check.keyLines[firstKey[group]] << ", \""
-        << visibleText(check.kb.keyList[firstKey[group]].text.view()) << "\"): " << count << (count == 1 ? " line\n" : " lines\n");
+        << visibleText(check.kb.keyList[firstKey[group]].text.view()) << "\"): " << count
+        << (count == 1 ? " line\n" : " lines\n");
   }
   out << "groups that answered no line: " << silent << '\n';
 }

@@ -13,7 +13,7 @@
 #include "records/log_lines.h"
 #include "speech/line_editor.h"
 #include "speech/say.h"
-#include "support/file_size_limit.h"
+#include "support/child_process.h"
 #include "support/speech_fixture.h"
 
 namespace zorva {
@@ -100,12 +100,15 @@ TEST_F(LogFileTest, AFullDiskLeavesTheLogOnItsLastWholeLine) {
     SCOPED_TRACE(c.room);
     const std::string path = folder.file("full.log");
     std::filesystem::remove(path);
-    const int code = runWithFileSizeLimit(c.room, [&] {
-      LogFile log;
-      if (!log.createNew(path)) return;
-      log.writeLine("QMX-Zorva V3.86 log file #1.");
-      log.writeLine("Zorva: HELLO, DAN. HOW ARE YOU?");
-    });
+    const int code = runInChild(
+        [&] {
+          LogFile log;
+          if (!log.createNew(path)) return 1;
+          log.writeLine("QMX-Zorva V3.86 log file #1.");
+          log.writeLine("Zorva: HELLO, DAN. HOW ARE YOU?");
+          return 0;
+        },
+        {.fileSize = c.room});
     EXPECT_EQ(code, c.kept == first + second ? 0 : static_cast<int>(RuntimeErrorCode::DiskWriteError));
     EXPECT_EQ(folder.read("full.log"), c.kept);
   }
