@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/fixed_system_info.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace zorva {
@@ -20,9 +23,9 @@ struct CommandRun {
   std::string errors;
 };
 
-CommandRun run(const std::vector<std::string>& args) {
+CommandRun run(const std::vector<std::string>& args, const FixedSystemInfo& system = FixedSystemInfo()) {
   std::ostringstream out, errors;
-  const int code = checkCommand(args, out, errors);
+  const int code = checkCommand(args, system, out, errors);
   return CommandRun{code, out.str(), errors.str()};
 }
 
@@ -93,6 +96,29 @@ TEST(KbCheckCommandTest, ControlBytesOfTheDataFileAreShownEscaped) {
   EXPECT_NE(check.out.find(" 2J\\x1b[H\\x7f "), std::string::npos) << check.out;
   EXPECT_NE(check.out.find("\\x1b[31mRED"), std::string::npos) << check.out;
   EXPECT_NE(check.out.find("no key: red \\x1b[5n"), std::string::npos) << check.out;
+}
+
+TEST(KbCheckCommandTest, AFileTooLargeOrEndlessGivesAClearError) {
+  TempFolder folder;
+  folder.write("ZORVA.DAT", kCleanBase);
+  FixedSystemInfo small;
+  small.largestFreeBlockBytes = 10;
+  const CommandRun large = run({folder.path()}, small);
+  EXPECT_EQ(large.code, 1);
+  EXPECT_NE(large.errors.find("is too large: 46 bytes, and the largest free block of memory is 10 bytes"),
+            std::string::npos)
+      << large.errors;
+  EXPECT_EQ(large.out, "");
+
+  // A data file that never ends (a link to /dev/zero) is refused before it
+  // is read; the check runs in a child that is stopped if it does not end.
+  TempFolder endless;
+  std::filesystem::create_symlink("/dev/zero", endless.file("ZORVA.DAT"));
+  const int outcome = runInChild([&] {
+    const CommandRun refused = run({endless.path()});
+    return refused.code == 1 && refused.errors.find("Runtime error 005 at check.") != std::string::npos ? 0 : 1;
+  });
+  EXPECT_EQ(outcome, 0) << "-14 is a check that did not end";
 }
 
 }  // namespace
