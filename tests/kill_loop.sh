@@ -10,7 +10,7 @@
 #
 # Runs go side by side, JOBS at a time (they mostly wait); each job keeps one history folder for
 # all its runs, so the index is advanced over and over. Prints one line per fault and a summary;
-# exits 1 when anything was found.
+# exits 1 when anything was found (77 when tmux is missing).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,12 +22,19 @@ while getopts "n:j:p:d:s:" option; do
   esac
 done
 [ -x "$program" ] || { echo "kill_loop: no program at $program (build it first)"; exit 2; }
-command -v tmux >/dev/null || { echo "kill_loop: needs tmux"; exit 2; }
+command -v tmux >/dev/null || { echo "kill_loop: needs tmux, not run"; exit 77; }
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 data=$(cd "$data" && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kill-loop.XXXXXX")
-trap 'for s in "$work"/*/tmux.sock; do [ -S "$s" ] && tmux -S "$s" kill-server 2>/dev/null; done; rm -rf "$work"' EXIT
+cleanUp() {
+  local socket
+  for socket in "$work"/*/tmux.sock; do
+    if [ -S "$socket" ]; then tmux -S "$socket" kill-server 2>/dev/null || true; fi
+  done
+  rm -rf "$work"
+}
+trap cleanUp EXIT
 
 lines=("i feel sad about my mother and my work"
        "my father never listens to me when i talk"
