@@ -287,9 +287,13 @@ void repairGrammar(ShortText& text, GrammarTable& table, Random& random) {
   if (!table.built) buildGrammarTable(table, random);
   // Every replacement removes at least one capital or digit and writes none,
   // so each loop ends. A target is a space and lower case: no match can start
-  // before the one just replaced, so the search goes on from there.
+  // before the one just replaced, so the search goes on from there; and no
+  // word comes to open with a capital no word opened with before, so a row
+  // whose first word opens with none of them is passed over.
+  const WordInitials initials = wordInitials(text);
   for (int row = 0; row < kGrammarRows; ++row) {
     const std::string_view source = kGrammarTable[row].source;
+    if (!mayHold(initials, source)) continue;
     for (int at = text.find(source); at > 0; at = text.find(source, at)) {
       text.erase(at, static_cast<int>(source.size()));
       text.insert(table.targets[row], at);

@@ -87,8 +87,11 @@ void swapPronouns(ShortText& text, SwapTables& tables, Random& random, std::stri
 
   settleWordSenses(text, wordBefore);
   // Every replacement takes capitals out and puts none in, so each loop ends;
-  // it writes a space and lower case, so the search goes on from it.
+  // it writes a space and lower case, so the search goes on from it, and a
+  // row whose first word opens with no initial of the text is passed over.
+  const WordInitials initials = wordInitials(text);
   for (const PronounEntry& entry : table.entries) {
+    if (!mayHold(initials, entry.source.view())) continue;
     for (int at = text.find(entry.source.view()); at > 0; at = text.find(entry.source.view(), at)) {
       text.erase(at, entry.source.length());
       text.insert(entry.target.view(), at);
