@@ -81,7 +81,7 @@ one_run() {
   kill "$talker" 2>/dev/null || true
   wait "$talker" 2>/dev/null || true
   tmux -S "$sock" kill-server 2>/dev/null || true
-  check_history "$folder/cwd/HISTORY" "$folder/answered" "$tag"
+  check_history "$folder/cwd/HISTORY" "$folder/answered" "$tag" "$way"
 }
 
 # The conversation: past the splash, the name, then line after line, each typed once the prompt
@@ -115,7 +115,7 @@ talk() {
 }
 
 check_history() {
-  local history=$1 answered=$2 tag=$3 log first newest=""
+  local history=$1 answered=$2 tag=$3 way=$4 log first newest=""
   [ -d "$history" ] || return 0  # ended before the history was made
   for log in "$history"/LOG*.LOG; do
     [ -e "$log" ] || continue
@@ -131,7 +131,8 @@ check_history() {
   elif [ -e "$history/$first.LOG" ]; then
     echo "$tag: the index names $first, which exists"
   fi
-  if ls "$history" | grep -q '\.TMP$'; then echo "$tag: a temporary index is left: $(ls "$history" | grep '\.TMP$')"; fi
+  # Only SIGKILL can come between the creation of a temporary index and its rename.
+  if [ "$way" != KILL ] && ls "$history" | grep -q '\.TMP$'; then echo "$tag: a temporary index is left: $(ls "$history" | grep '\.TMP$')"; fi
   [ -n "$newest" ] || return 0
   # The patient's lines of the newest log: the first ones typed, in order, every answered one among them.
   local logged
