@@ -1,18 +1,20 @@
 # make run: build and start QMX-Zorva on the shipped knowledge base.
 # make test: check the layers of src/, build (normal and sanitized) and run every test.
-# make bench: build and run the benchmarks.
+# make bench: build and run the benchmarks; bench/peers.sh times the replay against elizabot.
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS.
 # make fuzz-brief: each fuzz target for FUZZ_BRIEF_SECONDS where clang with libFuzzer is at
 #   hand (CI), nothing otherwise.
 # make kill-loop: the kill loop (tests/kill_loop.sh) for KILL_RUNS runs, KILL_JOBS at a time.
+# make web: build the web edition's site in build/web/site (Debian's emscripten).
+# make test-web: build the site and the author's tool, then run the browser tests.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 FUZZ_BRIEF_SECONDS ?= 10
 KILL_RUNS ?= 500
 KILL_JOBS ?= 16
-FUZZERS = data_file_fuzz patient_line_fuzz text_fuzz history_index_fuzz say_fuzz
+FUZZERS = data_file_fuzz patient_line_fuzz text_fuzz history_index_fuzz say_fuzz key_index_fuzz
 
-.PHONY: all deps build run test test-ci test-asan bench fuzz fuzz-brief kill-loop clean
+.PHONY: all deps build run test test-ci test-asan bench fuzz fuzz-brief kill-loop web test-web clean
 
 all: build
 
@@ -40,10 +42,11 @@ test-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-bench:
-	cmake --preset ci >/dev/null
-	cmake --build --preset ci -j $(JOBS) --target zorva_bench
-	./build/ci/zorva_bench
+# The benchmarks are built as the released program is (Release, -O3).
+bench: deps
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench -j $(JOBS) --target zorva_bench
+	./build/bench/zorva_bench
 
 # New inputs collect in build/fuzz/corpus/<target>, reports in
 # build/fuzz/artifacts; fuzz/seeds holds only a few hand-written inputs.
@@ -68,6 +71,19 @@ fuzz-brief:
 
 kill-loop: build
 	bash tests/kill_loop.sh -n $(KILL_RUNS) -j $(KILL_JOBS)
+
+web:
+	@bash .ci/deps web
+	cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS)
+
+# The replay comparison needs the native author's tool of build/ci.
+test-web: web
+	@bash .ci/deps web-test
+	cmake --preset ci >/dev/null
+	cmake --build --preset ci -j $(JOBS) --target qmxzorva-kb
+	cd web && npm ci --no-audit --no-fund
+	cd web && npm test
 
 clean:
 	rm -rf build

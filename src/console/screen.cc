@@ -45,21 +45,18 @@ void Screen::clearWindow() {
   ++generation_;
 }
 
-// The window's rows below screenRow move up by one, a whole row at a time;
-// the bottom row is blanked.
-void Screen::pullRowsUp(int screenRow) {
-  const int width = window_.right - window_.left + 1;
-  for (int r = screenRow; r < window_.bottom; ++r) std::copy_n(&at(window_.left, r + 1), width, &at(window_.left, r));
-  blankRow(window_.bottom);
-}
-
 void Screen::deleteLine() {
-  pullRowsUp(cursorScreenRow());
+  for (int r = cursorScreenRow(); r < window_.bottom; ++r) {
+    for (int c = window_.left; c <= window_.right; ++c) at(c, r) = at(c, r + 1);
+  }
+  blankRow(window_.bottom);
   ++generation_;
 }
 
 void Screen::scrollUp() {
-  pullRowsUp(window_.top);
+  const int width = windowWidth();
+  for (int r = window_.top; r < window_.bottom; ++r) std::copy_n(&at(window_.left, r + 1), width, &at(window_.left, r));
+  blankRow(window_.bottom);
   ++scrolls_;
 }
 
@@ -72,30 +69,28 @@ void Screen::lineFeed() {
 }
 
 void Screen::writeText(std::string_view text) {
+  const int width = windowWidth();
+  Cell* row = &at(window_.left, cursorScreenRow());
   for (const char ch : text) {
     const auto code = static_cast<std::uint8_t>(ch);
-    switch (code) {
-      case 7:
-        ++bells_;
-        break;
-      case 8:
-        if (column_ > 1) --column_;
-        break;
-      case 13:
-        column_ = 1;
-        break;
-      case 10:
-        lineFeed();
-        break;
-      default:
-        at(cursorScreenColumn(), cursorScreenRow()) = Cell{code, attribute_};
-        if (column_ < windowWidth()) {
-          ++column_;
-        } else {
-          column_ = 1;
-          lineFeed();
-        }
+    if (code > 13 || (code != 7 && code != 8 && code != 10 && code != 13)) {
+      row[column_ - 1] = Cell{code, attribute_};
+      if (column_ < width) {
+        ++column_;
+        continue;
+      }
+      column_ = 1;
+      lineFeed();
+    } else if (code == 7) {
+      ++bells_;
+    } else if (code == 8) {
+      if (column_ > 1) --column_;
+    } else if (code == 13) {
+      column_ = 1;
+    } else {
+      lineFeed();
     }
+    row = &at(window_.left, cursorScreenRow());
   }
   ++generation_;
 }

@@ -91,7 +91,6 @@ class Screen {
  private:
   Cell& at(int column, int row) { return cells_[(row - 1) * kScreenColumns + column - 1]; }
   void blankRow(int screenRow);
-  void pullRowsUp(int screenRow);
   void lineFeed();
   void scrollUp();
 

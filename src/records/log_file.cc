@@ -31,13 +31,13 @@ void LogFile::writeLine(std::string_view text) {
   if (file_ == nullptr) return;
   std::string line(text);
   line += "\r\n";
-  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0) {
-    // A full disk (or the file-size limit) took part of the line: the log is
-    // cut back to its last whole line, and the program ends.
+  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || (flushEachLine_ && std::fflush(file_) != 0)) {
+    // A full disk (or the file-size limit) took part of the line: a flushed
+    // log is cut back to its last whole line, and the program ends.
     std::fclose(file_);
     file_ = nullptr;
     std::error_code ignored;
-    std::filesystem::resize_file(path_, size_, ignored);
+    if (flushEachLine_) std::filesystem::resize_file(path_, size_, ignored);
     throw RuntimeError(RuntimeErrorCode::DiskWriteError, "writeLogLine");
   }
   size_ += line.size();

@@ -10,10 +10,11 @@
 
 namespace zorva {
 
-// The open conversation log. Every line is written with CR LF in one write,
-// at once, so a crash or a kill loses nothing already said. Failures throw
-// RuntimeError (101 for a failed write, after which the log is closed and
-// ends on its last whole line).
+// The open conversation log. Every line is written with CR LF in one write
+// and flushed at once, so a crash or a kill loses nothing already said
+// (unless flushing is turned off, for logs nobody keeps). Failures throw
+// RuntimeError (101 for a failed write, after which the log is closed and a
+// flushed log ends on its last whole line).
 class LogFile {
  public:
   LogFile() = default;
@@ -31,14 +32,17 @@ class LogFile {
   void close();
   // Called with every line written (without its CR LF), after it is written.
   void setObserver(std::function<void(std::string_view)> observer) { observer_ = std::move(observer); }
+  // Whether each line is flushed as it is written (at first it is).
+  void setFlushEachLine(bool flush) { flushEachLine_ = flush; }
 
  private:
-  std::function<void(std::string_view)> observer_;
   static constexpr std::size_t kLineBufferSize = 4096;  // a line holds at most some 520 bytes
 
+  std::function<void(std::string_view)> observer_;
   std::FILE* file_ = nullptr;
   std::string path_;
   std::uintmax_t size_ = 0;  // bytes of whole lines written
+  bool flushEachLine_ = true;
 };
 
 // The conversation's log with its number, its name and the labels its lines

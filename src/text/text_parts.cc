@@ -22,11 +22,4 @@ ShortText upperCase(const ShortText& text) {
   return result;
 }
 
-WordInitials wordInitials(const ShortText& text) {
-  WordInitials initials;
-  for (int i = 1; i < text.length(); ++i)
-    if (text.at(i) == ' ') initials.set(text.at(i + 1));
-  return initials;
-}
-
 }  // namespace zorva
