@@ -57,22 +57,6 @@ constexpr TildeScan kTildeScans[] = {
 
 std::vector<int> scan(int scanCode) { return {0, scanCode}; }
 
-// The length of the escape sequence at the start of afterEscape, or 0 when
-// none is complete there: ESC O and one character; ESC [ [ and a letter;
-// ESC [, parameter bytes and a final byte.
-std::size_t sequenceLength(std::string_view afterEscape) {
-  if (afterEscape.size() < 2) return 0;
-  if (afterEscape[0] == 'O') return 2;
-  if (afterEscape[0] != '[') return 0;
-  if (afterEscape[1] == '[') return afterEscape.size() >= 3 ? 3 : 0;
-  for (std::size_t i = 1; i < afterEscape.size(); ++i) {
-    const char c = afterEscape[i];
-    if (c >= 0x40 && c <= 0x7E) return i + 1;
-    if (c < 0x20 || c > 0x3F) return 0;
-  }
-  return 0;
-}
-
 // The UTF-8 character at the start of text and its length in bytes; a
 // malformed byte is taken alone, as a character the program drops.
 std::pair<char32_t, std::size_t> utf8Character(std::string_view text) {
@@ -196,24 +180,33 @@ std::vector<int> dosKeysAfterEscape(const std::function<TerminalInput()>& next) 
 
 std::vector<int> dosKeysForTerminalInput(std::string_view input) {
   std::vector<int> keys;
+  auto add = [&keys](const std::vector<int>& more) { keys.insert(keys.end(), more.begin(), more.end()); };
   while (!input.empty()) {
-    std::vector<int> found;
-    std::size_t used = 1;
-    if (input[0] == '\x1b') {
-      const std::size_t length = sequenceLength(input.substr(1));
-      if (length > 0) {
-        found = dosKeysForEscapeSequence(input.substr(1, length));
-        used += length;
-      } else {
-        found = {27};
-      }
-    } else {
+    if (input[0] != '\x1b') {
       const auto [character, length] = utf8Character(input);
-      found = dosKeysForCharacter(character);
-      used = length;
+      add(dosKeysForCharacter(character));
+      input.remove_prefix(length);
+      continue;
     }
-    keys.insert(keys.end(), found.begin(), found.end());
-    input.remove_prefix(used);
+    // The same reading as after an Escape from the terminal; a refused
+    // character is not taken, so it counts as a key (or an Escape) of its own.
+    EscapeSequence sequence;
+    std::string_view rest = input.substr(1);
+    EscapeSequence::Step step = EscapeSequence::Step::More;
+    while (step == EscapeSequence::Step::More && !rest.empty()) {
+      const auto [character, length] = utf8Character(rest);
+      step = sequence.add(character);
+      if (step != EscapeSequence::Step::Refused) rest.remove_prefix(length);
+    }
+    if (step == EscapeSequence::Step::More && !sequence.isString()) {
+      // Cut off at the end of the piece: the Escape key, then its characters.
+      keys.push_back(27);
+      input.remove_prefix(1);
+      continue;
+    }
+    if (sequence.text().empty()) keys.push_back(27);
+    add(dosKeysForEscapeSequence(sequence.text()));
+    input = rest;
   }
   return keys;
 }

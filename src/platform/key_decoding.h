@@ -74,9 +74,10 @@ class EscapeSequence {
   // What followed the Escape, as dosKeysForEscapeSequence takes it; a string
   // sequence keeps only its first character.
   const std::string& text() const { return text_; }
+  // An OSC, DCS, APC or PM string: dropped whole, up to its terminator.
+  bool isString() const;
 
  private:
-  bool isString() const;
 
   std::string text_;
   std::size_t length_ = 0;
@@ -97,10 +98,10 @@ struct TerminalInput {
 std::vector<int> dosKeysAfterEscape(const std::function<TerminalInput()>& next);
 
 // Everything a terminal sent in one piece, as UTF-8: characters as
-// dosKeysForCharacter has them, escape sequences (ESC [ ..., ESC O x) as
-// dosKeysForEscapeSequence has them, and an Escape that starts no sequence
-// as the Escape key (27). A sequence cut off at the end counts as Escape
-// followed by its characters.
+// dosKeysForCharacter has them, escape sequences read as dosKeysAfterEscape
+// reads them (an unknown one swallowed whole, a string up to its end), and
+// an Escape that starts no sequence as the Escape key (27). A sequence other
+// than a string cut off at the end counts as Escape followed by its characters.
 std::vector<int> dosKeysForTerminalInput(std::string_view input);
 
 }  // namespace zorva
