@@ -2,6 +2,9 @@
 # make test: check the layers of src/, build (normal and sanitized) and run every test.
 # make bench: build and run the benchmarks; bench/peers.sh times the replay against elizabot.
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS.
+# make fuzz-brief: each fuzz target for FUZZ_BRIEF_SECONDS where clang with libFuzzer is at
+#   hand (CI), nothing otherwise.
+# make kill-loop: the kill loop (tests/kill_loop.sh) for KILL_RUNS runs, KILL_JOBS at a time.
 # make package: build the Debian package in build/package and check it.
 # make web: build the web edition's site in build/web/site (Debian's emscripten).
 # make test-web: build the site and the author's tool, then run the browser tests.
@@ -10,9 +13,12 @@ JOBS ?= $(shell nproc)
 # Every command runs in the checkout, wherever make was started.
 ROOT := $(patsubst %/,%,$(dir $(abspath $(lastword $(MAKEFILE_LIST)))))
 FUZZ_SECONDS ?= 30
+FUZZ_BRIEF_SECONDS ?= 10
+KILL_RUNS ?= 500
+KILL_JOBS ?= 16
 FUZZERS = data_file_fuzz patient_line_fuzz text_fuzz history_index_fuzz say_fuzz key_index_fuzz
 
-.PHONY: all deps build programs run test test-ci test-asan bench fuzz package web test-web clean
+.PHONY: all deps build programs run test test-ci test-asan bench fuzz fuzz-brief kill-loop package web test-web clean
 
 all: build
 
@@ -69,6 +75,14 @@ fuzz:
 	    2>build/fuzz/$$f.log || { tail -n 40 build/fuzz/$$f.log; exit 1; }; \
 	  tail -n 1 build/fuzz/$$f.log; \
 	done
+
+fuzz-brief:
+	@if command -v clang++ >/dev/null && ls "$$(clang++ -print-runtime-dir)"/libclang_rt.fuzzer-*.a >/dev/null 2>&1; \
+	then $(MAKE) --no-print-directory -f $(ROOT)/Makefile fuzz FUZZ_SECONDS=$(FUZZ_BRIEF_SECONDS); \
+	else echo "fuzz-brief: no clang++ with libFuzzer here, no fuzzing"; fi
+
+kill-loop: build
+	cd $(ROOT) && bash tests/kill_loop.sh -n $(KILL_RUNS) -j $(KILL_JOBS)
 
 web:
 	@bash $(ROOT)/.ci/deps web
