@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "knowledge/data_file_parser.h"
+#include "knowledge/kb_care_check.h"
 #include "knowledge/key_search.h"
 
 namespace zorva {
@@ -101,6 +102,7 @@ void Checker::run(const std::vector<Record>& records, const DataFileSummary& sum
   std::map<std::string, std::size_t> seen;
   for (std::size_t i = 0; i < kb_.keyList.size(); ++i) checkKey(i, seen);
   checkGroups();
+  checkCareGroups(check_, check_.findings);
   checkFallback();
   countFigures();
   std::stable_sort(check_.findings.begin(), check_.findings.end(),
@@ -163,7 +165,10 @@ void Checker::checkKey(std::size_t index, std::map<std::string, std::size_t>& se
               "', which never reaches the screened line: the key can never answer");
   }
 
-  const auto [first, inserted] = seen.emplace(text.str(), index);
+  // A follow-up key counts only on the turn after a care reply: it neither
+  // duplicates nor shadows an ordinary key, which answers on every other turn.
+  const bool followUp = kb_.isFollowUpGroup(key.groupNumber);
+  const auto [first, inserted] = seen.emplace((followUp ? "F" : "") + text.str(), index);
   if (!inserted) {
     add(line, KbSeverity::Error,
         "duplicate of the key " + quoted(text) + " on line " + std::to_string(check_.keyLines[first->second]));
@@ -171,6 +176,7 @@ void Checker::checkKey(std::size_t index, std::map<std::string, std::size_t>& se
   }
   for (std::size_t j = 0; j < index; ++j) {
     const ShortText& earlier = kb_.keyList[j].text;
+    if (!followUp && kb_.isFollowUpGroup(kb_.keyList[j].groupNumber)) continue;
     if (canMatch(earlier) && text.contains(earlier.view())) {
       add(line, KbSeverity::Error,
           "key " + quoted(text) + " can never answer: the key " + quoted(earlier) + " on line " +
@@ -245,6 +251,8 @@ void Checker::countFigures() {
     if (i > 0 && kb_.keyList[i - 1].groupNumber == key.groupNumber) continue;
     if (isTopicName(kb_.topicNameOf(key.groupNumber))) ++figures.topics;
     if (key.memorable) ++figures.memorableGroups;
+    if (kb_.isCareGroup(key.groupNumber)) ++figures.careGroups;
+    if (kb_.isFollowUpGroup(key.groupNumber)) ++figures.followUpGroups;
   }
 }
 
@@ -272,7 +280,8 @@ void writeCheckReport(const KbCheck& check, std::string_view fileName, std::ostr
   const KbFigures& f = check.figures;
   out << check.count(KbSeverity::Error) << " errors, " << check.count(KbSeverity::Warning) << " warnings\n"
       << "groups " << f.groups << " (at most " << kGroupTableSize << "), keys " << f.keys << ", replies "
-      << f.replies << ", topics " << f.topics << ", memorable groups " << f.memorableGroups << '\n';
+      << f.replies << ", topics " << f.topics << ", memorable groups " << f.memorableGroups << '\n'
+      << "care groups " << f.careGroups << ", follow-up groups " << f.followUpGroups << '\n';
 }
 
 }  // namespace zorva

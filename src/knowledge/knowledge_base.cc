@@ -16,6 +16,11 @@ const ShortText& KnowledgeBase::fallbackEchoOf(int group) const { return entryOf
 
 const ShortText& KnowledgeBase::topicNameOf(int group) const { return entryOf(topicName, group); }
 
+CareRole KnowledgeBase::careRoleOf(int group) const {
+  if (group < 1 || group >= static_cast<int>(careRoles.size())) return CareRole::None;
+  return careRoles[group];
+}
+
 const ShortText& KnowledgeBase::replyOf(const KeyNode& key, int number) const {
   static const ShortText kEmpty(255);
   const int index = key.firstReply + number - 1;
