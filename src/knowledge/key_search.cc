@@ -27,6 +27,7 @@ const KeyNode& findKey(const ShortText& line, const KnowledgeBase& kb, SessionSt
 
   const KeyNode* chosen = &kb.keyList.back();
   for (const KeyNode& key : kb.keyList) {
+    if (kb.isFollowUpGroup(key.groupNumber)) continue;  // only for the line after a care reply
     if (line.contains(key.text.view())) {
       chosen = &key;
       break;

@@ -11,6 +11,8 @@ struct SessionState;
 // The key that answers line: the first key of keyList, in file order, whose
 // text (spaces included) occurs in line; the last key, the fallback, when
 // none does. Neither the key's place in the line nor its length counts.
+// Keys of follow-up groups are passed over: they answer only the line after
+// a care reply, through findCareKey.
 //
 // Sets matchedKeyword (the key's text), noKeyMatched (the key holds
 // "Klast") and matchedFallbackEcho (its group's fallback echo). When the

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/random.h"
+#include "knowledge/care_search.h"
 #include "knowledge/key_search.h"
 #include "knowledge/knowledge_base.h"
 #include "session/session_state.h"
@@ -96,6 +97,26 @@ void insertEcho(int p, bool firstWordOnly, ShortText echoSource, SessionState& s
   if (next != 0 && next != '?' && next != '.' && next != '!' && next != ' ') replyText.insert(" ", after);
 }
 
+// Picks one of key's replies with random(replyCount) and puts the echo at
+// its first marker.
+void replyFromKey(const KeyNode& key, ReplySource::Kind kind, const ShortText& echoSource, std::int16_t& replyCount,
+                  const KnowledgeBase& kb, SessionState& state, Random& random) {
+  replyCount = key.replyCount;
+  const int n = random.random(key.replyCount);
+  state.replyText = kb.replyOf(key, n + 1);
+  state.replySource.kind = kind;
+  state.replySource.keyText = key.text;
+  state.replySource.group = key.groupNumber;
+  state.replySource.replyNumber = n + 1;
+
+  const int underscore = state.replyText.find("_");
+  const bool firstWordOnly = underscore > 0;
+  if (firstWordOnly) state.replyText.set(underscore, '*');
+
+  const int p = state.replyText.find("*");
+  if (p > 0) insertEcho(p, firstWordOnly, echoSource, state, random);
+}
+
 }  // namespace
 
 void composeReply(ShortText line, std::int16_t& replyCount, char& memoryMode, const KnowledgeBase& kb,
@@ -120,27 +141,26 @@ void composeReply(ShortText line, std::int16_t& replyCount, char& memoryMode, co
   const bool answersMemory = memoryMode == 'R';
   if (answersMemory) echoSource = *answered;
 
-  replyCount = key->replyCount;
-  const int n = random.random(key->replyCount);
-  state.replyText = kb.replyOf(*key, n + 1);
-
   using Kind = ReplySource::Kind;
-  state.replySource.kind = answersPrevious ? Kind::Previous
-                           : answersMemory ? Kind::Memory
-                           : state.noKeyMatched ? Kind::Fallback
-                                                : Kind::Key;
-  state.replySource.keyText = key->text;
-  state.replySource.group = key->groupNumber;
-  state.replySource.replyNumber = n + 1;
-
-  const int underscore = state.replyText.find("_");
-  const bool firstWordOnly = underscore > 0;
-  if (firstWordOnly) state.replyText.set(underscore, '*');
-
-  const int p = state.replyText.find("*");
-  if (p > 0) insertEcho(p, firstWordOnly, echoSource, state, random);
-
+  const Kind kind = answersPrevious ? Kind::Previous
+                    : answersMemory ? Kind::Memory
+                    : state.noKeyMatched ? Kind::Fallback
+                                         : Kind::Key;
+  replyFromKey(*key, kind, echoSource, replyCount, kb, state, random);
   memoryMode = key->memorable ? 1 : 0;
+}
+
+void composeCareReply(const CareKey& care, std::int16_t& replyCount, const KnowledgeBase& kb, SessionState& state,
+                      Random& random) {
+  const KeyNode& key = *care.key;
+  state.noKeyMatched = false;
+  state.matchedKeyword = care.keyInLine ? key.text : ShortText(" ");
+  state.matchedFallbackEcho = kb.fallbackEchoOf(key.groupNumber);
+  using Kind = ReplySource::Kind;
+  const Kind kind = !kb.isFollowUpGroup(key.groupNumber) ? Kind::Care
+                    : care.keyInLine                     ? Kind::FollowUp
+                                                         : Kind::FollowUpGroup;
+  replyFromKey(key, kind, state.fullLine, replyCount, kb, state, random);
 }
 
 }  // namespace zorva

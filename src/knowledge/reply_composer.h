@@ -7,6 +7,7 @@
 namespace zorva {
 
 class Random;
+struct CareKey;
 struct KnowledgeBase;
 struct SessionState;
 
@@ -31,5 +32,13 @@ struct SessionState;
 // choice (also for a single reply), then the swap's own draws.
 void composeReply(ShortText line, std::int16_t& replyCount, char& memoryMode, const KnowledgeBase& kb,
                   SessionState& state, Random& random);
+
+// Composes state.replyText from the care or follow-up key found by
+// findCareKey, with none of composeReply's chances: the line itself is
+// answered, from fullLine. Sets matchedKeyword (" " when the key is not in
+// the line), noKeyMatched (false), replyCount and state.replySource; the one
+// draw is the reply choice, then the swap's own draws for an echo.
+void composeCareReply(const CareKey& care, std::int16_t& replyCount, const KnowledgeBase& kb, SessionState& state,
+                      Random& random);
 
 }  // namespace zorva

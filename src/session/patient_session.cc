@@ -107,6 +107,7 @@ bool startPatientSession(SessionState& state, Outside& outside) {
   if (!startConversationLog(state, outside)) return false;
   state.turnCount = 0;
   state.mannersScore = 0;
+  state.careFollowUp = false;
   state.mannersRatio = 0;
 
   chooseNamePrompt(state, outside);

@@ -25,7 +25,9 @@ using RawLine = std::array<unsigned char, kRawLineSize>;
 
 // What answered the latest composeReply: the author's tool explains replies with it.
 struct ReplySource {
-  enum class Kind { Key, Fallback, Memory, Previous };
+  // Care: a care group; FollowUp: a follow-up key after a care reply;
+  // FollowUpGroup: the first follow-up group, for a line with no key.
+  enum class Kind { Key, Fallback, Memory, Previous, Care, FollowUp, FollowUpGroup };
   Kind kind = Kind::Fallback;
   ShortText keyText{40};  // the answering key with its spaces
   int group = 0;
@@ -65,6 +67,9 @@ struct SessionState {
   bool memoryHeld = false;
   ShortText memoryLine{255};
   bool noKeyMatched = false;
+  // The last reply came from a care group: the next line is answered by the
+  // follow-up groups when no ordinary key answers it (per conversation).
+  bool careFollowUp = false;
   ShortText matchedKeyword{255};
   ShortText matchedFallbackEcho{25};
   ShortText timeWord{255};

@@ -10,6 +10,7 @@
 #include "console/line_editor.h"
 #include "console/say.h"
 #include "console/status_header.h"
+#include "knowledge/care_search.h"
 #include "knowledge/knowledge_base.h"
 #include "knowledge/reply_composer.h"
 #include "knowledge/topic_memory.h"
@@ -68,6 +69,7 @@ class Turn {
   Step tooLongScreen();
   void composeTheReply();
   Step answer();
+  Step answerCare(const CareKey& care);
 
   const KnowledgeBase& kb_;
   SessionState& state_;
@@ -208,6 +210,31 @@ Step Turn::answer() {
   return Step::EndTurn;
 }
 
+// A line in danger gets its care reply whatever the turn would otherwise do:
+// no screen, topic, manners points, long-talk remark, other line answered or
+// line memorised stands in its way. The line after a care reply is answered
+// by the follow-up groups in the same way.
+Step Turn::answerCare(const CareKey& care) {
+  state_.previousReply = state_.lastReply;
+  composeCareReply(care, state_.replyCount, kb_, state_, random_);
+  state_.lastReply = state_.replyText;
+  for (int attempt = 1;
+       attempt < kMaxRecompositions && state_.replyCount > 1 && state_.lastReply == state_.previousReply;
+       ++attempt) {
+    composeCareReply(care, state_.replyCount, kb_, state_, random_);
+    state_.lastReply = state_.replyText;
+  }
+  state_.careFollowUp = kb_.isCareGroup(care.key->groupNumber);
+  speakAs("reply");
+  console_.setTextColor(15);
+  state_.replyText = tidySpacing(state_.replyText);
+  pause(40 * state_.replyText.length());
+  finishReply(state_, outside_.clock.now(), random_);
+  say(state_.replyText, state_, outside_);
+  console_.setTextColor(7);
+  return Step::EndTurn;
+}
+
 Step Turn::run() {
   console_.setTextColor(15);
   pause(0);
@@ -228,13 +255,16 @@ Step Turn::run() {
   if (lineIsBlank(state_.rawLine)) return blankLineScreen();
 
   random_.reseedFromClock();
-  if (topicReturn(46)) return Step::EndTurn;
+  const CareKey care = findCareKey(screenedLineOf(state_.rawLine), kb_, state_.careFollowUp);
+  state_.careFollowUp = false;
+  if (!care && topicReturn(46)) return Step::EndTurn;
   buildPronounTable(random_.random(2) + 1, state_);
   if (buildTurnLines(state_)) {
     // The exit word: the log keeps what it holds, without ending lines.
     state_.logFile.close();
     return Step::EndProgram;
   }
+  if (care) return answerCare(care);
 
   const std::int16_t saved = state_.mannersScore;
   addPoints(swearPenalty(state_.patientLine, state_.turnCount, random_));

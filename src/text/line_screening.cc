@@ -71,6 +71,30 @@ int textLength(const RawLine& rawLine) {
   return n;
 }
 
+std::string_view typedText(const RawLine& rawLine) {
+  return std::string_view(reinterpret_cast<const char*>(rawLine.data()), textLength(rawLine));
+}
+
+// The typed line with the marks made spaces and the grave accent an
+// apostrophe, not yet trimmed or upper-cased.
+ShortText cleanedLine(const RawLine& rawLine) {
+  ShortText cleanLine(255, typedText(rawLine));
+  for (int i = 1; i <= cleanLine.length(); ++i) {
+    const unsigned char c = cleanLine.at(i);
+    if (isCleanedToSpace(c)) cleanLine.set(i, ' ');
+    if (c == '`') cleanLine.set(i, '\'');
+  }
+  return cleanLine;
+}
+
+ShortText screenedLineFrom(ShortText cleanLine) {
+  int kept = cleanLine.length();
+  while (kept > 0 && cleanLine.at(kept) == ' ') --kept;
+  cleanLine.erase(kept + 1, cleanLine.length() - kept);
+  const ShortText patientLine = ShortText(" ") + upperCase(cleanLine).view() + " ";
+  return patientLine == " Q " ? ShortText(" QUIT ") : patientLine;
+}
+
 }  // namespace
 
 void prepareRawLine(RawLine& rawLine) {
@@ -110,34 +134,23 @@ bool lineHasLetter(const RawLine& rawLine) {
   return false;
 }
 
+ShortText screenedLineOf(const RawLine& rawLine) { return screenedLineFrom(cleanedLine(rawLine)); }
+
 bool buildTurnLines(SessionState& state) {
-  const int n = textLength(state.rawLine);
-  const std::string_view typed(reinterpret_cast<const char*>(state.rawLine.data()), n);
-
-  state.fullLine = typed;
-  ShortText cleanLine(255, typed);
-  for (int i = 1; i <= cleanLine.length(); ++i) {
-    const unsigned char c = cleanLine.at(i);
-    if (isCleanedToSpace(c)) cleanLine.set(i, ' ');
-    if (c == '`') cleanLine.set(i, '\'');
-  }
-
+  const ShortText cleanLine = cleanedLine(state.rawLine);
   // Checked before anything is upper-cased or trimmed: only the three small
   // letters alone end the program.
-  if (cleanLine == "qxq") return true;
+  if (cleanLine == "qxq") {
+    state.fullLine = typedText(state.rawLine);
+    return true;
+  }
+  state.patientLine = screenedLineFrom(cleanLine);
 
-  int kept = cleanLine.length();
-  while (kept > 0 && cleanLine.at(kept) == ' ') --kept;
-  cleanLine.erase(kept + 1, cleanLine.length() - kept);
-
-  state.patientLine = ShortText(" ") + upperCase(cleanLine).view() + " ";
-
+  state.fullLine = typedText(state.rawLine);
   state.fullLine = ShortText(" ") + upperCase(state.fullLine).view() + " ";
   int leading = 0;
   while (leading < state.fullLine.length() && state.fullLine.at(leading + 1) == ' ') ++leading;
   if (leading > 1) state.fullLine.erase(1, leading - 1);
-
-  if (state.patientLine == " Q ") state.patientLine = " QUIT ";
   return false;
 }
 
