@@ -250,7 +250,7 @@ TEST_F(DataFileParserTest, ShippedDataFileIsClean) {
   const DataFileSummary summary = parse(bytes);
   EXPECT_TRUE(events.events.empty()) << events.events.front();
   EXPECT_EQ(answerFaultOf(kb), AnswerFault::None);
-  EXPECT_LE(summary.groups, kGroupTableSize);
+  EXPECT_FALSE(summary.tooLarge);
   EXPECT_EQ(kb.keyList.back().text, " Klast ");
   EXPECT_GT(kb.keyList.back().replyCount, 3);
   EXPECT_FALSE(kb.keyList.front().memorable == kb.keyList.back().memorable);
