@@ -46,6 +46,18 @@ TEST_F(KeySearchTest, LineWithoutKeyGetsTheFallback) {
   }
 }
 
+// Follow-up keys answer only the line after a care reply, through the care
+// search: the key search passes over them, care keys it takes like any other.
+TEST(KeySearchCareTest, FollowUpKeysArePassedOver) {
+  const KnowledgeBase kb = kbFromRecords({"K WANT TO DIE", "C", "R 1", "K NO", "F", "R 2", "K NO ONE", "R 3",
+                                          "K Klast", "R 4"});
+  SessionState state;
+  ScriptedRandom random;
+  EXPECT_EQ(findKey(" NO ONE CARES ", kb, state, random).text, " NO ONE ");
+  EXPECT_EQ(findKey(" NO ", kb, state, random).text, " Klast ");
+  EXPECT_EQ(findKey(" NO I WANT TO DIE ", kb, state, random).text, " WANT TO DIE ");
+}
+
 TEST_F(KeySearchTest, GroupWithoutFallbackEchoLeavesItEmpty) {
   state.matchedFallbackEcho = " OLD ";
   findKey(" MY MOTHER ", kb, state, random);
