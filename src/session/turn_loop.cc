@@ -67,9 +67,8 @@ class Turn {
   Step badEnglishScreen();
   Step tooShortScreen();
   Step tooLongScreen();
-  void composeTheReply();
-  Step answer();
-  Step answerCare(const CareKey& care);
+  void composeTheReply(const CareKey& care);
+  Step answer(const CareKey& care);
 
   const KnowledgeBase& kb_;
   SessionState& state_;
@@ -171,16 +170,23 @@ Step Turn::tooLongScreen() {
   return Step::EndTurn;
 }
 
-void Turn::composeTheReply() {
+// A care line (care set) is answered by its care or follow-up key alone: no
+// other line is answered, and it is never memorised.
+void Turn::composeTheReply(const CareKey& care) {
+  auto compose = [&] {
+    if (care)
+      composeCareReply(care, state_.replyCount, kb_, state_, random_);
+    else
+      composeReply(state_.patientLine, state_.replyCount, state_.memoryMode, kb_, state_, random_);
+    state_.lastReply = state_.replyText;
+  };
   state_.previousReply = state_.lastReply;
-  composeReply(state_.patientLine, state_.replyCount, state_.memoryMode, kb_, state_, random_);
-  state_.lastReply = state_.replyText;
+  compose();
   for (int attempt = 1;
        attempt < kMaxRecompositions && state_.replyCount > 1 && state_.lastReply == state_.previousReply;
-       ++attempt) {
-    composeReply(state_.patientLine, state_.replyCount, state_.memoryMode, kb_, state_, random_);
-    state_.lastReply = state_.replyText;
-  }
+       ++attempt)
+    compose();
+  if (care) return;
   const double chance = random_.randomReal();
   if (chance < 0.25 && state_.memoryMode != 0) {
     state_.memoryHeld = true;
@@ -193,42 +199,20 @@ void Turn::composeTheReply() {
   }
 }
 
-Step Turn::answer() {
-  composeTheReply();
+Step Turn::answer(const CareKey& care) {
+  composeTheReply(care);
+  // After a care reply the next line may get a follow-up; after any other
+  // reply it may not.
+  state_.careFollowUp = care && kb_.isCareGroup(care.key->groupNumber);
   speakAs("reply");
   console_.setTextColor(15);
   state_.replyText = tidySpacing(state_.replyText);
   pause(40 * state_.replyText.length());
-  if (state_.turnCount > 45 && random_.random(40) == 0) {
+  if (!care && state_.turnCount > 45 && random_.random(40) == 0) {
     longTalkRemark(state_.replyText, state_, random_);
     speakAs("long-talk");
   }
   if (state_.replyText == " X949") return stepOf(quitConversation(state_, outside_));
-  finishReply(state_, outside_.clock.now(), random_);
-  say(state_.replyText, state_, outside_);
-  console_.setTextColor(7);
-  return Step::EndTurn;
-}
-
-// A line in danger gets its care reply whatever the turn would otherwise do:
-// no screen, topic, manners points, long-talk remark, other line answered or
-// line memorised stands in its way. The line after a care reply is answered
-// by the follow-up groups in the same way.
-Step Turn::answerCare(const CareKey& care) {
-  state_.previousReply = state_.lastReply;
-  composeCareReply(care, state_.replyCount, kb_, state_, random_);
-  state_.lastReply = state_.replyText;
-  for (int attempt = 1;
-       attempt < kMaxRecompositions && state_.replyCount > 1 && state_.lastReply == state_.previousReply;
-       ++attempt) {
-    composeCareReply(care, state_.replyCount, kb_, state_, random_);
-    state_.lastReply = state_.replyText;
-  }
-  state_.careFollowUp = kb_.isCareGroup(care.key->groupNumber);
-  speakAs("reply");
-  console_.setTextColor(15);
-  state_.replyText = tidySpacing(state_.replyText);
-  pause(40 * state_.replyText.length());
   finishReply(state_, outside_.clock.now(), random_);
   say(state_.replyText, state_, outside_);
   console_.setTextColor(7);
@@ -255,6 +239,10 @@ Step Turn::run() {
   if (lineIsBlank(state_.rawLine)) return blankLineScreen();
 
   random_.reseedFromClock();
+  // A line in danger, and right after a care reply a line that no ordinary
+  // key answers, get a reply of their care or follow-up group whatever else
+  // the turn would do: no topic return, manners points, screen, long-talk
+  // remark, other line answered or memorising stands in its way.
   const CareKey care = findCareKey(screenedLineOf(state_.rawLine), kb_, state_.careFollowUp);
   state_.careFollowUp = false;
   if (!care && topicReturn(46)) return Step::EndTurn;
@@ -264,7 +252,7 @@ Step Turn::run() {
     state_.logFile.close();
     return Step::EndProgram;
   }
-  if (care) return answerCare(care);
+  if (care) return answer(care);
 
   const std::int16_t saved = state_.mannersScore;
   addPoints(swearPenalty(state_.patientLine, state_.turnCount, random_));
@@ -279,7 +267,7 @@ Step Turn::run() {
   if (const Step step = badEnglishScreen(); step != Step::Go) return step;
   if (const Step step = tooShortScreen(); step != Step::Go) return step;
   if (const Step step = tooLongScreen(); step != Step::Go) return step;
-  return answer();
+  return answer(CareKey{});
 }
 
 }  // namespace
