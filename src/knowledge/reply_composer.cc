@@ -7,8 +7,8 @@
 #include "knowledge/care_search.h"
 #include "knowledge/key_search.h"
 #include "knowledge/knowledge_base.h"
-#include "session/session_state.h"
 #include "text/pronoun_swap.h"
+#include "text/turn_lines.h"
 
 namespace zorva {
 
@@ -28,7 +28,6 @@ constexpr std::array<std::string_view, 12> kConjunctions = {
     " THOUGH ", " THOUGH\xF0", " IF ",  " IF\xF0",  " IN ADDITION ", " IN ADDITION\xF0",
 };
 
-constexpr std::string_view kFallbackKey = " Klast ";
 constexpr double kPreviousLineChanceAfterFallback = 0.4;
 constexpr double kPreviousLineChance = 0.01;
 
@@ -63,8 +62,9 @@ ShortText echoAfterKey(const ShortText& echoSource, const ShortText& keyword) {
 
 // Replaces the marker at p of replyText by the echo; p is the position of
 // the first "*".
-void insertEcho(int p, bool firstWordOnly, ShortText echoSource, SessionState& state, Random& random) {
-  ShortText& replyText = state.replyText;
+void insertEcho(int p, bool firstWordOnly, ShortText echoSource, ComposedReply& reply, SwapTables& tables,
+                Random& random) {
+  ShortText& replyText = reply.text;
   markClauses(echoSource);
 
   // The marker goes together with the character before it.
@@ -77,13 +77,13 @@ void insertEcho(int p, bool firstWordOnly, ShortText echoSource, SessionState& s
   }
   if (markerLast) return;
 
-  ShortText echo = echoAfterKey(echoSource, state.matchedKeyword);
-  if (echo.empty() || echo == " " || echo == "  ") echo = state.matchedFallbackEcho;
+  ShortText echo = echoAfterKey(echoSource, reply.match.keyword);
+  if (echo.empty() || echo == " " || echo == "  ") echo = reply.match.fallbackEcho;
   if (!echo.empty() && echo.at(1) != ' ') echo.insert(" ", 1);
   if (replyText.at(p) == ' ') replyText.erase(p, 1);
 
   echo.append(' ');
-  swapPronouns(echo, state, random);
+  swapPronouns(echo, tables, random);
   if (echo.at(echo.length()) == ' ') echo.erase(echo.length(), 1);
 
   if (firstWordOnly) {
@@ -97,70 +97,75 @@ void insertEcho(int p, bool firstWordOnly, ShortText echoSource, SessionState& s
   if (next != 0 && next != '?' && next != '.' && next != '!' && next != ' ') replyText.insert(" ", after);
 }
 
-// Picks one of key's replies with random(replyCount) and puts the echo at
-// its first marker.
-void replyFromKey(const KeyNode& key, ReplySource::Kind kind, const ShortText& echoSource, std::int16_t& replyCount,
-                  const KnowledgeBase& kb, SessionState& state, Random& random) {
-  replyCount = key.replyCount;
+// Picks one of the matched key's replies with random(replyCount) and puts
+// the echo at its first marker.
+void replyFromMatch(ReplySource::Kind kind, const ShortText& echoSource, const KnowledgeBase& kb,
+                    ComposedReply& reply, SwapTables& tables, Random& random) {
+  const KeyNode& key = *reply.match.key;
+  reply.replyCount = key.replyCount;
   const int n = random.random(key.replyCount);
-  state.replyText = kb.replyOf(key, n + 1);
-  state.replySource.kind = kind;
-  state.replySource.keyText = key.text;
-  state.replySource.group = key.groupNumber;
-  state.replySource.replyNumber = n + 1;
+  reply.text = kb.replyOf(key, n + 1);
+  reply.source.kind = kind;
+  reply.source.keyText = key.text;
+  reply.source.group = key.groupNumber;
+  reply.source.replyNumber = n + 1;
 
-  const int underscore = state.replyText.find("_");
+  const int underscore = reply.text.find("_");
   const bool firstWordOnly = underscore > 0;
-  if (firstWordOnly) state.replyText.set(underscore, '*');
+  if (firstWordOnly) reply.text.set(underscore, '*');
 
-  const int p = state.replyText.find("*");
-  if (p > 0) insertEcho(p, firstWordOnly, echoSource, state, random);
+  const int p = reply.text.find("*");
+  if (p > 0) insertEcho(p, firstWordOnly, echoSource, reply, tables, random);
+
+  reply.memoryMode = key.memorable ? 1 : 0;
 }
 
 }  // namespace
 
-void composeReply(ShortText line, std::int16_t& replyCount, char& memoryMode, const KnowledgeBase& kb,
-                  SessionState& state, Random& random) {
+ComposedReply composeReply(ShortText line, bool answersMemory, const TurnLines& lines, const KnowledgeBase& kb,
+                           TopicMemory& topics, SwapTables& tables, Random& random) {
+  ComposedReply reply;
   const ShortText* answered = &line;
-  const KeyNode* key = &findKey(*answered, kb, state, random);
-  ShortText echoSource = state.fullLine;
+  reply.match = findKey(*answered, kb, topics, random);
+  ShortText echoSource = lines.fullLine;
 
   // The previous line is answered now and then; the reals are drawn even
   // when there is no previous line.
   bool previousChance = false;
-  if (state.matchedKeyword == kFallbackKey)
+  if (reply.match.keyword == kFallbackKey)
     previousChance = random.randomReal() < kPreviousLineChanceAfterFallback;
   if (!previousChance) previousChance = random.randomReal() < kPreviousLineChance;
-  const bool answersPrevious = previousChance && !state.previousLine.empty();
+  const bool answersPrevious = previousChance && !lines.previousLine.empty();
   if (answersPrevious) {
-    answered = &state.previousLine;
-    key = &findKey(*answered, kb, state, random);
-    echoSource = state.previousLine;
+    answered = &lines.previousLine;
+    reply.match = findKey(*answered, kb, topics, random);
+    echoSource = lines.previousLine;
   }
 
-  const bool answersMemory = memoryMode == 'R';
   if (answersMemory) echoSource = *answered;
 
   using Kind = ReplySource::Kind;
   const Kind kind = answersPrevious ? Kind::Previous
                     : answersMemory ? Kind::Memory
-                    : state.noKeyMatched ? Kind::Fallback
-                                         : Kind::Key;
-  replyFromKey(*key, kind, echoSource, replyCount, kb, state, random);
-  memoryMode = key->memorable ? 1 : 0;
+                    : reply.match.fallback ? Kind::Fallback
+                                           : Kind::Key;
+  replyFromMatch(kind, echoSource, kb, reply, tables, random);
+  return reply;
 }
 
-void composeCareReply(const CareKey& care, std::int16_t& replyCount, const KnowledgeBase& kb, SessionState& state,
-                      Random& random) {
+ComposedReply composeCareReply(const CareKey& care, const TurnLines& lines, const KnowledgeBase& kb,
+                               SwapTables& tables, Random& random) {
+  ComposedReply reply;
   const KeyNode& key = *care.key;
-  state.noKeyMatched = false;
-  state.matchedKeyword = care.keyInLine ? key.text : ShortText(" ");
-  state.matchedFallbackEcho = kb.fallbackEchoOf(key.groupNumber);
+  reply.match.key = &key;
+  reply.match.keyword = care.keyInLine ? key.text : ShortText(" ");
+  reply.match.fallbackEcho = kb.fallbackEchoOf(key.groupNumber);
   using Kind = ReplySource::Kind;
   const Kind kind = !kb.isFollowUpGroup(key.groupNumber) ? Kind::Care
                     : care.keyInLine                     ? Kind::FollowUp
                                                          : Kind::FollowUpGroup;
-  replyFromKey(key, kind, state.fullLine, replyCount, kb, state, random);
+  replyFromMatch(kind, lines.fullLine, kb, reply, tables, random);
+  return reply;
 }
 
 }  // namespace zorva

@@ -136,21 +136,21 @@ bool lineHasLetter(const RawLine& rawLine) {
 
 ShortText screenedLineOf(const RawLine& rawLine) { return screenedLineFrom(cleanedLine(rawLine)); }
 
-bool buildTurnLines(SessionState& state) {
-  const ShortText cleanLine = cleanedLine(state.rawLine);
+bool buildTurnLines(TurnLines& lines) {
+  const ShortText cleanLine = cleanedLine(lines.rawLine);
   // Checked before anything is upper-cased or trimmed: only the three small
   // letters alone end the program.
   if (cleanLine == "qxq") {
-    state.fullLine = typedText(state.rawLine);
+    lines.fullLine = typedText(lines.rawLine);
     return true;
   }
-  state.patientLine = screenedLineFrom(cleanLine);
+  lines.patientLine = screenedLineFrom(cleanLine);
 
-  state.fullLine = typedText(state.rawLine);
-  state.fullLine = ShortText(" ") + upperCase(state.fullLine).view() + " ";
+  lines.fullLine = typedText(lines.rawLine);
+  lines.fullLine = ShortText(" ") + upperCase(lines.fullLine).view() + " ";
   int leading = 0;
-  while (leading < state.fullLine.length() && state.fullLine.at(leading + 1) == ' ') ++leading;
-  if (leading > 1) state.fullLine.erase(1, leading - 1);
+  while (leading < lines.fullLine.length() && lines.fullLine.at(leading + 1) == ' ') ++leading;
+  if (leading > 1) lines.fullLine.erase(1, leading - 1);
   return false;
 }
 

@@ -72,7 +72,7 @@ TEST_F(TurnLoopRunTest, ACareLineGetsItsReplyWhateverTheChances) {
   random.byDefault(0, 0.0);
   random.whenDrawing(46, 1);
   openLog();
-  state.patientLine = " MY MOTHER IS KIND ";
+  state.lines.patientLine = " MY MOTHER IS KIND ";
   state.memoryHeld = true;
   state.memoryLine = " MY MOTHER ";
   state.mannersScore = 150;  // a ratio of 3 at turn 50
