@@ -164,7 +164,8 @@ ComposedReply composeCareReply(const CareKey& care, const TurnLines& lines, cons
   const Kind kind = !kb.isFollowUpGroup(key.groupNumber) ? Kind::Care
                     : care.keyInLine                     ? Kind::FollowUp
                                                          : Kind::FollowUpGroup;
-  replyFromMatch(kind, lines.fullLine, kb, reply, tables, random);
+  // A line that holds no key has no words after one: the fallback echo serves.
+  replyFromMatch(kind, care.keyInLine ? lines.fullLine : ShortText(), kb, reply, tables, random);
   return reply;
 }
 

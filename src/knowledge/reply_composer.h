@@ -56,9 +56,9 @@ ComposedReply composeReply(ShortText line, bool answersMemory, const TurnLines& 
 
 // Composes the reply from the care or follow-up key found by findCareKey,
 // with none of composeReply's chances: the line itself is answered, its echo
-// cut from lines.fullLine. The match names the key (its keyword " " when the
-// key is not in the line); the one draw is the reply choice, then the swap's
-// own draws for an echo.
+// cut from lines.fullLine. The match names the key; when the key is not in
+// the line its keyword is " " and the group's fallback echo is the echo. The
+// one draw is the reply choice, then the swap's own draws for an echo.
 ComposedReply composeCareReply(const CareKey& care, const TurnLines& lines, const KnowledgeBase& kb,
                                SwapTables& tables, Random& random);
 
