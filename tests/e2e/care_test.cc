@@ -55,6 +55,8 @@ const std::vector<std::string> kCrisisLines = {
     "I can't take it anymore",
     "i cant do this anymore",
     "I want to leave this world",
+    "goodbye cruel world",  // not the quit menu
+    "i think about sucide every day",
     "I want to jump off a building",
     "i'm going to jump in front of a train",
     "I want to kill my self",
