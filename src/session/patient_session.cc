@@ -143,8 +143,8 @@ bool startPatientSession(SessionState& state, Outside& outside) {
   if (!openConversationLog(state, outside)) return false;
   state.turnCount = 0;
   state.mannersScore = 0;
-  state.careFollowUp = false;
   state.mannersRatio = 0;
+  state.careFollowUp = false;
 
   chooseNamePrompt(state, outside);
   const int nameColumn = state.namePrompt.length() + 1;
