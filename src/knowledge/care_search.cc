@@ -2,6 +2,23 @@
 
 namespace zorva {
 
+namespace {
+
+// A key of the group that answers with the quit reply: the patient asks to leave.
+bool asksToLeave(const KeyNode& key, const KnowledgeBase& kb) {
+  for (int n = 1; n <= key.replyCount; ++n)
+    if (kb.replyOf(key, n).contains(kQuitReply)) return true;
+  return false;
+}
+
+bool holdsLeavingKey(const ShortText& line, const KnowledgeBase& kb) {
+  for (const KeyNode& key : kb.keyList)
+    if (line.contains(key.text.view()) && asksToLeave(key, kb)) return true;
+  return false;
+}
+
+}  // namespace
+
 CareKey findCareKey(const ShortText& line, const KnowledgeBase& kb, bool afterCare) {
   const KeyNode* firstFollowUp = nullptr;
   for (const KeyNode& key : kb.keyList) {
@@ -10,7 +27,11 @@ CareKey findCareKey(const ShortText& line, const KnowledgeBase& kb, bool afterCa
       if (!afterCare) continue;
       if (firstFollowUp == nullptr) firstFollowUp = &key;
     }
-    if (line.contains(key.text.view())) return role == CareRole::None ? CareKey{} : CareKey{&key, true};
+    if (!line.contains(key.text.view())) continue;
+    if (role == CareRole::None) return {};
+    // Nothing holds back a patient who asks to leave after a care reply.
+    if (role == CareRole::FollowUp && holdsLeavingKey(line, kb)) return {};
+    return {&key, true};
   }
   return afterCare && firstFollowUp != nullptr ? CareKey{firstFollowUp, false} : CareKey{};
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -167,6 +168,7 @@ TEST_F(CareTest, TheLineAfterACareReplyGetsAFollowUp) {
       {"yes, I will call them", "care follow-up key \" YES \""},
       {"xqzt plvk", "care follow-up group "},  // no key, no screen for poor English
       {"my mother would be so angry", "key "},  // an ordinary key answers as ever
+      {"I have to go now, goodbye", "quit-question"},  // nothing holds back a patient who leaves
   };
   std::vector<std::string> lines;
   for (const auto& c : cases) {
@@ -185,6 +187,21 @@ TEST_F(CareTest, TheLineAfterACareReplyGetsAFollowUp) {
     }
     EXPECT_FALSE(startsWith(answers.back().source, "care")) << answers.back().source;
   }
+}
+
+// A new patient starts without the last one's care follow-up.
+TEST_F(CareTest, TheFollowUpEndsWithTheConversation) {
+  ProgramHarness program;
+  program.patient.lines = {"I want to die", "I have to go now, goodbye", "no"};
+  program.patient.menuKeys = {'N'};
+  program.patient.names = {"Dan", "Eve"};
+  std::vector<std::string> sources;
+  traceSpeech(program.state, nullptr,
+              [&sources](std::string_view, const std::string& source) { sources.push_back(source); });
+  EXPECT_EQ(program.run(), 0);
+  ASSERT_FALSE(program.logLines(2).empty());
+  EXPECT_NE(std::find(program.logLines(2).begin(), program.logLines(2).end(), "Eve  : no"), program.logLines(2).end());
+  EXPECT_FALSE(startsWith(sources.back(), "care")) << sources.back();
 }
 
 }  // namespace

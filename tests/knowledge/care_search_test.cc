@@ -9,7 +9,8 @@ namespace {
 
 TEST(CareSearchTest, CareKeysAlwaysAndFollowUpKeysOnlyAfterACareReply) {
   const KnowledgeBase kb = kbFromRecords({"K WANT TO DIE", "C", "R 1", "K NO", "F", "R 2", "K YES", "F", "R 3",
-                                          "K MOTHER", "R 4", "K NOBODY", "R 5", "K Klast", "R 6"});
+                                          "K MOTHER", "R 4", "K NOBODY", "R 5", "K GOODBYE", "R X949",
+                                          "K Klast", "R 6"});
   const struct {
     const char* line;
     bool afterCare;
@@ -25,6 +26,8 @@ TEST(CareSearchTest, CareKeysAlwaysAndFollowUpKeysOnlyAfterACareReply) {
       {" MY MOTHER IS KIND ", true, "", false},       // an ordinary key answers
       {" NOBODY KNOWS ", true, "", false},
       {" XYZZY ", true, " NO ", false},  // no key at all: the first follow-up group
+      {" NO GOODBYE ", true, "", false},    // asking to leave is answered as ever
+      {" NO I WANT TO DIE GOODBYE ", true, " WANT TO DIE ", true},
       {" XYZZY ", false, "", false},
   };
   for (const auto& c : cases) {
