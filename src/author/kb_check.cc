@@ -82,7 +82,7 @@ class Checker {
     check_.findings.push_back(KbFinding{line, severity, std::move(message)});
   }
   void mapLines(const std::vector<Record>& records);
-  void checkKey(std::size_t index, std::map<std::string, std::size_t>& seen);
+  void checkKey(std::size_t index, std::map<std::string, std::size_t>& seen, const KeyIndex& answering);
   bool canMatch(const ShortText& key) const;
   void checkGroups();
   void checkFallback();
@@ -98,7 +98,20 @@ void Checker::run(const std::vector<Record>& records, const DataFileSummary& sum
   if (summary.tooLarge)
     add(summary.lines, KbSeverity::Error, "the loader stops here: too many groups or replies for a 16-bit count");
   std::map<std::string, std::size_t> seen;
-  for (std::size_t i = 0; i < kb_.keyList.size(); ++i) checkKey(i, seen);
+  // Only keys a screened line can hold may shadow a later key. A follow-up
+  // key counts only on the turn after a care reply: it shadows no ordinary
+  // key, which answers on every other turn.
+  std::vector<std::string_view> answering, answeringOrdinary;
+  answering.reserve(kb_.keyList.size());
+  answeringOrdinary.reserve(kb_.keyList.size());
+  for (const KeyNode& key : kb_.keyList) {
+    answering.push_back(canMatch(key.text) ? key.text.view() : "");
+    answeringOrdinary.push_back(kb_.isFollowUpGroup(key.groupNumber) ? "" : answering.back());
+  }
+  const KeyIndex answeringIndex(answering);
+  const KeyIndex ordinaryIndex(answeringOrdinary);
+  for (std::size_t i = 0; i < kb_.keyList.size(); ++i)
+    checkKey(i, seen, kb_.isFollowUpGroup(kb_.keyList[i].groupNumber) ? answeringIndex : ordinaryIndex);
   checkGroups();
   checkCareGroups(check_, check_.findings);
   checkFallback();
@@ -137,7 +150,7 @@ bool Checker::canMatch(const ShortText& key) const {
          t.front() == ' ' && t.back() == ' ';
 }
 
-void Checker::checkKey(std::size_t index, std::map<std::string, std::size_t>& seen) {
+void Checker::checkKey(std::size_t index, std::map<std::string, std::size_t>& seen, const KeyIndex& answering) {
   const KeyNode& key = kb_.keyList[index];
   const int line = check_.keyLines[index];
   const ShortText& text = key.text;
@@ -163,8 +176,7 @@ void Checker::checkKey(std::size_t index, std::map<std::string, std::size_t>& se
               "', which never reaches the screened line: the key can never answer");
   }
 
-  // A follow-up key counts only on the turn after a care reply: it neither
-  // duplicates nor shadows an ordinary key, which answers on every other turn.
+  // Nor does a follow-up key duplicate an ordinary one.
   const bool followUp = kb_.isFollowUpGroup(key.groupNumber);
   const auto [first, inserted] = seen.emplace((followUp ? "F" : "") + text.str(), index);
   if (!inserted) {
@@ -172,15 +184,12 @@ void Checker::checkKey(std::size_t index, std::map<std::string, std::size_t>& se
         "duplicate of the key " + quoted(text) + " on line " + std::to_string(check_.keyLines[first->second]));
     return;
   }
-  for (std::size_t j = 0; j < index; ++j) {
-    const ShortText& earlier = kb_.keyList[j].text;
-    if (!followUp && kb_.isFollowUpGroup(kb_.keyList[j].groupNumber)) continue;
-    if (canMatch(earlier) && text.contains(earlier.view())) {
-      add(line, KbSeverity::Error,
-          "key " + quoted(text) + " can never answer: the key " + quoted(earlier) + " on line " +
-              std::to_string(check_.keyLines[j]) + " is contained in it and always answers first");
-      break;
-    }
+  const int shadow = answering.firstKeyIn(text.view());
+  if (shadow >= 0 && static_cast<std::size_t>(shadow) < index) {
+    const ShortText& earlier = kb_.keyList[shadow].text;
+    add(line, KbSeverity::Error,
+        "key " + quoted(text) + " can never answer: the key " + quoted(earlier) + " on line " +
+            std::to_string(check_.keyLines[shadow]) + " is contained in it and always answers first");
   }
 }
 

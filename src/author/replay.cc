@@ -70,6 +70,7 @@ int replay(const ReplayOptions& options, std::istream& input, std::ostream& out,
   Outside outside{console, clock, random, system};
   SessionState state;
   state.currentDirectory = folder.path();
+  state.log.file.setFlushEachLine(false);  // the logs go with the folder
   KnowledgeBase kb;
 
   ScriptedPatient patient(state);

@@ -30,4 +30,13 @@ const ShortText& KnowledgeBase::replyOf(const KeyNode& key, int number) const {
   return replyList[index].text;
 }
 
+void KnowledgeBase::indexKeys() {
+  // A follow-up key answers only the line after a care reply, through the
+  // care search: for findKey it is not there.
+  std::vector<std::string_view> texts;
+  texts.reserve(keyList.size());
+  for (const KeyNode& key : keyList) texts.push_back(isFollowUpGroup(key.groupNumber) ? "" : key.text.view());
+  keyIndex = KeyIndex(texts);
+}
+
 }  // namespace zorva

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/short_text.h"
+#include "knowledge/key_index.h"
 
 namespace zorva {
 
@@ -48,6 +49,11 @@ struct KnowledgeBase {
   std::vector<ShortText> topicName = std::vector<ShortText>(kGroupTableSize + 1, ShortText(25));
   // By group number, from 1; as long as the last group marked needs.
   std::vector<CareRole> careRoles;
+  // keyList indexed for findKey, the follow-up keys left out; built by the
+  // parse once the keys are read, and by anything else that fills keyList
+  // (indexKeys). findKey walks keyList instead when the index holds another
+  // number of keys.
+  KeyIndex keyIndex;
 
   int groupCount() const { return keyList.empty() ? 0 : keyList.back().groupNumber; }
   // The group's text, or an empty text for a group number out of range.
@@ -58,6 +64,8 @@ struct KnowledgeBase {
   bool isFollowUpGroup(int group) const { return careRoleOf(group) == CareRole::FollowUp; }
   // The reply of a key counted from 1 within its group.
   const ShortText& replyOf(const KeyNode& key, int number) const;
+  // Builds keyIndex from keyList and the care roles.
+  void indexKeys();
 };
 
 }  // namespace zorva

@@ -80,6 +80,7 @@ KnowledgeBase kbFromRecords(const std::vector<std::string_view>& lines) {
     }
   }
   if (groupReplies > 0) closeGroup();
+  kb.indexKeys();
   return kb;
 }
 
