@@ -14,6 +14,7 @@
 #include "common/random.h"
 #include "common/runtime_error.h"
 #include "common/stepping_clock.h"
+#include "common/visible_text.h"
 #include "console/scripted_console.h"
 #include "knowledge/knowledge_base.h"
 #include "session/program.h"
@@ -78,9 +79,9 @@ int replay(const ReplayOptions& options, std::istream& input, std::ostream& out,
   patient.names = {options.name};
   console.setIdle([&patient](ScriptedConsole& c) { patient.act(c); });
   traceSpeech(
-      state, [&out](std::string_view line) { out << line << '\n'; },
+      state, [&out](std::string_view line) { out << visibleText(line) << '\n'; },
       [&out, &options](std::string_view, const std::string& source) {
-        if (options.explain) out << "  = " << source << '\n';
+        if (options.explain) out << "  = " << visibleText(source) << '\n';
       });
 
   try {
