@@ -182,8 +182,8 @@ void Checker::checkKey(std::size_t index, std::map<std::string, std::size_t>& se
 
 void Checker::checkGroups() {
   if (kb_.groupCount() > kGroupTableSize && check_.groupLines.size() > kGroupTableSize + 1u)
-    add(check_.groupLines[kGroupTableSize + 1], KbSeverity::Error,
-        "group " + std::to_string(kGroupTableSize + 1) + " begins here: a data file holds at most " +
+    add(check_.groupLines[kGroupTableSize + 1], KbSeverity::Warning,
+        "group " + std::to_string(kGroupTableSize + 1) + " begins here: older readers of the format stop at " +
             std::to_string(kGroupTableSize) + " groups");
   for (std::size_t i = 0; i < kb_.keyList.size(); ++i) {
     const KeyNode& key = kb_.keyList[i];
@@ -271,7 +271,7 @@ void writeCheckReport(const KbCheck& check, std::string_view fileName, std::ostr
         << finding.message << '\n';
   const KbFigures& f = check.figures;
   out << check.count(KbSeverity::Error) << " errors, " << check.count(KbSeverity::Warning) << " warnings\n"
-      << "groups " << f.groups << " (at most " << kGroupTableSize << "), keys " << f.keys << ", replies "
+      << "groups " << f.groups << " (older readers stop at " << kGroupTableSize << "), keys " << f.keys << ", replies "
       << f.replies << ", topics " << f.topics << ", memorable groups " << f.memorableGroups << '\n';
 }
 

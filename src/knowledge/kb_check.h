@@ -49,10 +49,11 @@ struct KbCheck {
 // fallback key or one without replies, a key not in capitals, not padded, or
 // holding a character that never reaches the screened line, a duplicate key,
 // a key that can never answer because an earlier key is contained in it, a
-// group without replies, more than 420 groups, a template with more than one
-// echo marker, and the quit reply X949 sharing its group with other replies.
-// Warnings: an M or S text cut at 25 characters, echo templates without a
-// fallback echo, and echo markers in the fallback's group.
+// group without replies, a template with more than one echo marker, and the
+// quit reply X949 sharing its group with other replies. Warnings: more than 420
+// groups (older readers of the format stop there), an M or S text cut at 25
+// characters, echo templates without a fallback echo, and echo markers in the
+// fallback's group.
 KbCheck checkKnowledgeBase(std::string_view bytes);
 
 // One line per finding, "fileName:LINE: error: ...", then the count of errors

@@ -43,7 +43,7 @@ TEST(KbCheckCommandTest, ADirectoryIsSearchedForItsDataFileWhateverTheCase) {
   folder.write("zorva.DAT", kCleanBase);
   const CommandRun found = run({folder.path()});
   EXPECT_EQ(found.code, 0) << found.errors;
-  EXPECT_NE(found.out.find("groups 2 (at most 420)"), std::string::npos) << found.out;
+  EXPECT_NE(found.out.find("groups 2 (older readers stop at 420)"), std::string::npos) << found.out;
 
   TempFolder empty;
   const CommandRun missing = run({empty.path()});

@@ -108,7 +108,7 @@ TEST(KbCheckTest, AKeyThatCanNeverMatchShadowsNothing) {
   for (const std::string& f : described(check)) EXPECT_EQ(f.find("can never answer"), std::string::npos) << f;
 }
 
-TEST(KbCheckTest, MoreThan420GroupsIsAnErrorWhereGroup421Begins) {
+TEST(KbCheckTest, MoreThan420GroupsIsAWarningWhereGroup421Begins) {
   std::vector<std::string> lines;
   for (int g = 1; g <= 421; ++g) {
     lines.push_back("K KEY" + std::to_string(g));
@@ -120,7 +120,9 @@ TEST(KbCheckTest, MoreThan420GroupsIsAnErrorWhereGroup421Begins) {
   EXPECT_EQ(check.figures.groups, 422);
   ASSERT_EQ(check.findings.size(), 1u) << joined(described(check));
   EXPECT_EQ(check.findings[0].lineNumber, 841);
-  EXPECT_NE(check.findings[0].message.find("at most 420 groups"), std::string::npos);
+  EXPECT_EQ(check.findings[0].severity, KbSeverity::Warning);
+  EXPECT_FALSE(check.hasErrors());
+  EXPECT_NE(check.findings[0].message.find("older readers of the format stop at 420 groups"), std::string::npos);
 }
 
 TEST(KbCheckTest, FindingsComeInLineOrderAndTheReportNamesTheFile) {
@@ -130,7 +132,7 @@ TEST(KbCheckTest, FindingsComeInLineOrderAndTheReportNamesTheFile) {
   const std::string report = out.str();
   EXPECT_EQ(report.find("kb/ZORVA.DAT:3: error: key \" I AM \" can never answer"), 0u) << report;
   EXPECT_LT(report.find("kb/ZORVA.DAT:3:"), report.find("kb/ZORVA.DAT:5: error: invalid record")) << report;
-  EXPECT_NE(report.find("errors, 0 warnings\ngroups 2 (at most 420), keys 2, replies 2, topics 0, memorable "
+  EXPECT_NE(report.find("errors, 0 warnings\ngroups 2 (older readers stop at 420), keys 2, replies 2, topics 0, memorable "
                         "groups 2\n"),
             std::string::npos)
       << report;
