@@ -135,7 +135,8 @@ TEST(KbLineCoverageTest, ShippedBaseTakesKeysInTheirSense) {
       {"Why does my dad always shout at me?", " WHY DOES MY "},  // a question, not a statement
       {"why is my son so angry all the time", " WHY IS MY "},
       {"she said she needed space", " SHE SAID "},
-      {"i saw her with another guy", " HER "},
+      {"we went to see them", " THEM "},                       // asked about by its pronoun
+      {"i saw her with another guy", " I SAW HER "},
       {"he drives a truck", " TRUCK "},                        // a vehicle, not an accident
       {"there was a crash on the motorway", " CRASH "},
       {"i was in a car accident", " I WAS IN A CAR ACCIDENT "},
