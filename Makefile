@@ -1,5 +1,5 @@
 # make run: build and start QMX-Zorva on the shipped knowledge base.
-# make test: build (normal and sanitized) and run every test.
+# make test: check the layers of src/, build (normal and sanitized) and run every test.
 # make bench: build and run the benchmarks.
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS.
 JOBS ?= $(shell nproc)
@@ -23,6 +23,7 @@ run: build
 test: test-ci test-asan
 
 test-ci: deps
+	bash .ci/check_layers
 	cmake --preset ci >/dev/null
 	cmake --build --preset ci -j $(JOBS)
 	./build/ci/qmxzorva-kb check data/ZORVA.DAT

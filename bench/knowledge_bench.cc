@@ -12,9 +12,11 @@
 #include "knowledge/key_search.h"
 #include "knowledge/knowledge_base.h"
 #include "knowledge/reply_composer.h"
-#include "session/session_state.h"
+#include "knowledge/topic_memory.h"
 #include "text/line_screening.h"
+#include "text/pronoun_swap.h"
 #include "text/reply_finish.h"
+#include "text/turn_lines.h"
 
 namespace zorva {
 namespace {
@@ -65,19 +67,14 @@ BENCHMARK(BM_KnowledgeBaseFootprint)->Iterations(1);
 
 // One patient line as the turn makes it: typed into the raw line, tidied,
 // turned into patientLine and fullLine.
-struct TurnLines {
-  ShortText patientLine;
-  ShortText fullLine;
-};
-
 std::vector<TurnLines> preparedLines() {
   std::vector<TurnLines> lines;
   for (std::string_view typed : patientLines()) {
-    SessionState state;
-    std::memcpy(state.rawLine.data(), typed.data(), std::min<std::size_t>(typed.size(), kRawLineSize - 1));
-    prepareRawLine(state.rawLine);
-    (void)buildTurnLines(state);
-    lines.push_back({state.patientLine, state.fullLine});
+    TurnLines turn;
+    std::memcpy(turn.rawLine.data(), typed.data(), std::min<std::size_t>(typed.size(), kRawLineSize - 1));
+    prepareRawLine(turn.rawLine);
+    (void)buildTurnLines(turn);
+    lines.push_back(turn);
   }
   return lines;
 }
@@ -86,7 +83,7 @@ std::vector<TurnLines> preparedLines() {
 void BM_ScreenPatientLine(benchmark::State& state) {
   SteppingClock clock;
   ClockSeededRandom random(clock, 1);
-  SessionState session;
+  TurnLines session;
   for (auto _ : state) {
     for (std::string_view typed : patientLines()) {
       session.rawLine.fill(0);
@@ -108,9 +105,9 @@ void BM_FindKey(benchmark::State& state) {
   const std::vector<TurnLines> lines = preparedLines();
   SteppingClock clock;
   ClockSeededRandom random(clock, 1);
-  SessionState session;
+  TopicMemory topics;
   for (auto _ : state) {
-    for (const TurnLines& line : lines) benchmark::DoNotOptimize(&findKey(line.patientLine, kb, session, random));
+    for (const TurnLines& line : lines) benchmark::DoNotOptimize(findKey(line.patientLine, kb, topics, random));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));
 }
@@ -123,17 +120,19 @@ void BM_ComposeAndFinishReply(benchmark::State& state) {
   const std::vector<TurnLines> lines = preparedLines();
   SteppingClock clock(DateTime{2000, 6, 5, 1, 9, 0, 0, 0});
   ClockSeededRandom random(clock, 1);
-  SessionState session;
-  session.patientName = "DAN";
+  TurnLines turn;
+  TopicMemory topics;
+  SwapTables tables;
+  const ShortText patientName = "DAN";
+  ShortText timeWord;
   const DateTime now = clock.now();
   for (auto _ : state) {
     for (const TurnLines& line : lines) {
-      session.fullLine = line.fullLine;
-      session.memoryMode = 0;
-      composeReply(line.patientLine, session.replyCount, session.memoryMode, kb, session, random);
-      finishReply(session, now, random);
-      benchmark::DoNotOptimize(session.replyText);
-      session.previousLine = line.patientLine;
+      turn.fullLine = line.fullLine;
+      ComposedReply reply = composeReply(line.patientLine, false, turn, kb, topics, tables, random);
+      finishReply(reply.text, {patientName, reply.match.keyword, timeWord}, tables, now, random);
+      benchmark::DoNotOptimize(reply.text);
+      turn.previousLine = line.patientLine;
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));

@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
+#include "author/replay.h"
 #include "bench_support.h"
-#include "session/replay.h"
 
 namespace zorva {
 namespace {

@@ -4,7 +4,6 @@
 #include "common/random.h"
 #include "common/short_text.h"
 #include "common/stepping_clock.h"
-#include "session/session_state.h"
 #include "text/grammar_repair.h"
 #include "text/pronoun_swap.h"
 #include "text/reply_finish.h"
@@ -28,10 +27,10 @@ const ShortText kLongPlain(
 void swapBench(benchmark::State& state, const ShortText& input) {
   SteppingClock clock;
   ClockSeededRandom random(clock, 1);
-  SessionState session;
+  SwapTables tables;
   for (auto _ : state) {
     ShortText text = input;
-    swapPronouns(text, session, random);
+    swapPronouns(text, tables, random);
     benchmark::DoNotOptimize(text);
   }
   state.SetBytesProcessed(state.iterations() * input.length());
@@ -40,10 +39,10 @@ void swapBench(benchmark::State& state, const ShortText& input) {
 void repairBench(benchmark::State& state, const ShortText& input) {
   SteppingClock clock;
   ClockSeededRandom random(clock, 1);
-  SessionState session;
+  GrammarTable table;
   for (auto _ : state) {
     ShortText text = input;
-    repairGrammar(text, session, random);
+    repairGrammar(text, table, random);
     benchmark::DoNotOptimize(text);
   }
   state.SetBytesProcessed(state.iterations() * input.length());

@@ -55,13 +55,12 @@ void checkStructure(const KnowledgeBase& kb, const DataFileSummary& summary) {
 }
 
 void answer(const ShortText& line, const KnowledgeBase& kb, SessionState& state, Random& random, const DateTime& now) {
-  state.fullLine = line;
-  state.memoryMode = 0;
-  composeReply(line, state.replyCount, state.memoryMode, kb, state, random);
-  state.replyText = tidySpacing(state.replyText);
-  finishReply(state, now, random);
+  state.lines.fullLine = line;
+  ComposedReply reply = composeReply(line, false, state.lines, kb, state.topics, state.tables, random);
+  state.replyText = tidySpacing(reply.text);
+  finishReply(state.replyText, {state.patientName, reply.match.keyword, state.timeWord}, state.tables, now, random);
   require(state.replyText.length() <= state.replyText.capacity(), "a reply fits its capacity");
-  state.previousLine = line;
+  state.lines.previousLine = line;
 }
 
 }  // namespace

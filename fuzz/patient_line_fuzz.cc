@@ -61,29 +61,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // The raw line is the typed text followed by zero bytes: a zero ends it.
     std::string typed = data.ConsumeRandomLengthString(kRawLineSize);
     typed.resize(std::min(typed.find('\0'), typed.size()));
-    state.rawLine.fill(0);
-    std::memcpy(state.rawLine.data(), typed.data(), typed.size());
-    prepareRawLine(state.rawLine);
-    checkRawLine(state.rawLine);
-    if (lineIsBlank(state.rawLine)) continue;
-    (void)lineHasLetter(state.rawLine);
+    state.lines.rawLine.fill(0);
+    std::memcpy(state.lines.rawLine.data(), typed.data(), typed.size());
+    prepareRawLine(state.lines.rawLine);
+    checkRawLine(state.lines.rawLine);
+    if (lineIsBlank(state.lines.rawLine)) continue;
+    (void)lineHasLetter(state.lines.rawLine);
 
     ++state.turnCount;
-    state.previousLine = state.patientLine;
-    buildPronounTable(random.random(2) + 1, state);
-    if (buildTurnLines(state)) continue;
-    require(state.patientLine.length() <= 255 && state.fullLine.length() <= 255, "the lines fit 255 characters");
+    state.lines.previousLine = state.lines.patientLine;
+    buildPronounTable(random.random(2) + 1, state.tables.pronouns);
+    if (buildTurnLines(state.lines)) continue;
+    require(state.lines.patientLine.length() <= 255 && state.lines.fullLine.length() <= 255,
+            "the lines fit 255 characters");
 
-    (void)swearPenalty(state.patientLine, state.turnCount, random);
-    (void)apologyCredit(state.patientLine, random);
-    (void)isBadEnglish(state.patientLine);
+    (void)swearPenalty(state.lines.patientLine, state.turnCount, random);
+    (void)apologyCredit(state.lines.patientLine, random);
+    (void)isBadEnglish(state.lines.patientLine);
 
     state.memoryMode = data.ConsumeBool() ? 'R' : 0;
-    if (state.memoryMode == 'R') state.memoryLine = state.previousLine;
-    composeReply(state.memoryMode == 'R' ? state.memoryLine : state.patientLine, state.replyCount,
-                 state.memoryMode, kb, state, random);
-    state.replyText = tidySpacing(state.replyText);
-    finishReply(state, now, random);
+    if (state.memoryMode == 'R') state.memoryLine = state.lines.previousLine;
+    const bool fromMemory = state.memoryMode == 'R';
+    ComposedReply reply = composeReply(fromMemory ? state.memoryLine : state.lines.patientLine, fromMemory,
+                                       state.lines, kb, state.topics, state.tables, random);
+    state.replyText = tidySpacing(reply.text);
+    finishReply(state.replyText, {state.patientName, reply.match.keyword, state.timeWord}, state.tables, now, random);
     require(state.replyText.length() <= state.replyText.capacity(), "a reply fits its capacity");
   }
   return 0;

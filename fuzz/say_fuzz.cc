@@ -10,10 +10,10 @@
 #include "common/outside.h"
 #include "common/short_text.h"
 #include "common/stepping_clock.h"
-#include "console/say.h"
 #include "console/scripted_console.h"
 #include "fuzz_support.h"
 #include "session/session_state.h"
+#include "speech/say.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   using namespace zorva;
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   console.moveCursor(1, data.ConsumeIntegralInRange(1, kScreenRows));
   const std::string line = data.ConsumeRandomLengthString(ShortText::kMaxCapacity);
 
-  say(ShortText(line), state, outside);
+  say(ShortText(line), state.voice(), outside);
   require(console.cursorColumn() == 1, "the cursor ends in column 1");
   require(console.cursorRow() >= 1 && console.cursorRow() <= console.window().bottom - console.window().top + 1,
           "the cursor stays in the window");

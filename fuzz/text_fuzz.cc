@@ -39,11 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const std::string third = data.ConsumeRandomLengthString(ShortText::kMaxCapacity);
 
   ShortText swapped(capacity, first);
-  swapPronouns(swapped, state, random);
+  swapPronouns(swapped, state.tables, random);
   require(swapped.capacity() == capacity && swapped.length() <= capacity, "the swap keeps the capacity");
 
   ShortText repaired(capacity, first);
-  repairGrammar(repaired, state, random);
+  repairGrammar(repaired, state.tables.grammar, random);
   require(repaired.capacity() == capacity && repaired.length() <= capacity, "the repair keeps the capacity");
 
   checkTidy(ShortText(capacity, first));
@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   state.replyText = ShortText(first);
   state.patientName = ShortText(second);
   state.matchedKeyword = ShortText(third);
-  finishReply(state, DateTime{2000, 6, 5, 1, 9, 0, 0, 0}, random);
+  finishReply(state.replyText, {state.patientName, state.matchedKeyword, state.timeWord}, state.tables,
+              DateTime{2000, 6, 5, 1, 9, 0, 0, 0}, random);
   require(state.replyText.length() <= state.replyText.capacity(), "a finished reply fits its capacity");
   return 0;
 }

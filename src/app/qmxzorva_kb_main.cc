@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "knowledge/kb_check_command.h"
-#include "session/replay_command.h"
+#include "author/kb_check_command.h"
+#include "author/replay_command.h"
 
 namespace {
 

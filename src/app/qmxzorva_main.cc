@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   // Whatever ends the program, the log keeps what it holds and the terminal
   // is given back before anything is printed.
   auto finish = [&] {
-    state.logFile.close();
+    state.log.file.close();
     console.close();
   };
   try {
@@ -54,12 +54,12 @@ int main(int argc, char** argv) {
   } catch (const RuntimeError& error) {
     finish();
     std::cout << error.line() << '\n';
-    return error.code();
+    return error.number();
   } catch (const std::bad_alloc&) {
     finish();
-    const RuntimeError error(kMemoryExhausted, "main");
+    const RuntimeError error(RuntimeErrorCode::MemoryExhausted, "main");
     std::cout << error.line() << '\n';
-    return error.code();
+    return error.number();
   } catch (const SignalStop& stop) {
     finish();
     return 128 + stop.signal;

@@ -33,7 +33,8 @@ constexpr std::array<std::string_view, 7> kWeekdays{
     "SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY",
 };
 
-enum Weekday { kSunday, kMonday, kTuesday, kWednesday, kThursday, kFriday, kSaturday, kAnyWeekday };
+// In the order of DateTime::weekday, from Sunday as 0; Any matches every day.
+enum class Weekday { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Any };
 
 struct DateRule {
   int month;
@@ -42,7 +43,7 @@ struct DateRule {
   Weekday weekday;
 };
 
-constexpr DateRule on(int month, int day) { return {month, day, day, kAnyWeekday}; }
+constexpr DateRule on(int month, int day) { return {month, day, day, Weekday::Any}; }
 
 constexpr DateRule between(int month, Weekday weekday, int firstDay, int lastDay) {
   return {month, firstDay, lastDay, weekday};
@@ -58,9 +59,9 @@ struct Holiday {
 constexpr std::array<Holiday, 29> kHolidays{{
     {"NEW YEAR", on(1, 1)},
     {"EPIPHANY", on(1, 6)},
-    {"MARTIN LUTHER KING'S DAY", between(1, kMonday, 15, 21)},
+    {"MARTIN LUTHER KING'S DAY", between(1, Weekday::Monday, 15, 21)},
     {"AUSTRALIA DAY", on(1, 26)},
-    {"PRESIDENT'S DAY", between(2, kMonday, 15, 21)},
+    {"PRESIDENT'S DAY", between(2, Weekday::Monday, 15, 21)},
     {"WASHINGTON'S DAY", on(2, 22)},
     {"VALENTINE'S DAY", on(2, 14)},
     {"GROUNDHOG DAY", on(2, 2)},
@@ -70,15 +71,15 @@ constexpr std::array<Holiday, 29> kHolidays{{
     {"VERNAL EQUINOX", on(3, 21)},
     {"MAY DAY", on(5, 1)},
     {"CHINCO DE MAYO", on(5, 5)},
-    {"MOTHER'S DAY", between(5, kSunday, 8, 14)},
-    {"FATHER'S DAY", between(6, kSunday, 15, 21)},
+    {"MOTHER'S DAY", between(5, Weekday::Sunday, 8, 14)},
+    {"FATHER'S DAY", between(6, Weekday::Sunday, 15, 21)},
     {"SUMMER SOLSTICE", on(6, 21)},
     {"INDEPENDENCE DAY", on(7, 4)},
-    {"LABOR DAY", between(9, kMonday, 1, 7)},
+    {"LABOR DAY", between(9, Weekday::Monday, 1, 7)},
     {"AUTUMNAL EQUINOX", on(9, 23)},
     {"COLUMBUS DAY", on(10, 12)},
-    {"ELECTION DAY", between(11, kTuesday, 2, 8)},
-    {"THANKSGIVING", between(11, kThursday, 22, 28)},
+    {"ELECTION DAY", between(11, Weekday::Tuesday, 2, 8)},
+    {"THANKSGIVING", between(11, Weekday::Thursday, 22, 28)},
     {"WINTER SOLSTICE", on(12, 21)},
     {"CHRISTMAS EVE", on(12, 24)},
     {"CHRISTMAS", on(12, 25)},
@@ -98,16 +99,17 @@ std::string_view timeOfDay(int hour) {
   return kTimesOfDay.front().word;  // unreachable for an hour in 0 to 23
 }
 
-bool matches(const DateRule& rule, int month, int day, int weekday) {
+bool matches(const DateRule& rule, int month, int day, Weekday weekday) {
   return month == rule.month && day >= rule.firstDay && day <= rule.lastDay &&
-         (rule.weekday == kAnyWeekday || rule.weekday == weekday);
+         (rule.weekday == Weekday::Any || rule.weekday == weekday);
 }
 
 }  // namespace
 
 void calendarWord(ShortText& word, const DateTime& now, Random& random) {
-  const int weekday = roundCycle(now.weekday, 7);
-  const std::string_view weekdayWord = kWeekdays[weekday];
+  const int dayNumber = roundCycle(now.weekday, 7);
+  const Weekday weekday = static_cast<Weekday>(dayNumber);
+  const std::string_view weekdayWord = kWeekdays[dayNumber];
 
   const std::string_view time = timeOfDay(roundCycle(now.hour, 24));
   word = time;
@@ -116,7 +118,7 @@ void calendarWord(ShortText& word, const DateTime& now, Random& random) {
     word = weekdayWord;
     // The weekend starts on Friday as well, so that "HAVE A NICE WEEKEND"
     // can be said as it begins.
-    if ((weekday == kFriday || weekday == kSaturday) && random.random(3) == 1) word = kWeekend;
+    if ((weekday == Weekday::Friday || weekday == Weekday::Saturday) && random.random(3) == 1) word = kWeekend;
   }
   if (random.random(5) <= 1) return;
   for (const Holiday& holiday : kHolidays) {

@@ -8,11 +8,18 @@ namespace zorva {
 inline constexpr int kScreenColumns = 80;
 inline constexpr int kScreenRows = 25;
 
-// The text colours the program names; 16 added to one makes it blink.
+// The colours the program names; kBlink added to a text colour makes it
+// blink. Backgrounds are 0 to 7.
+inline constexpr int kBlack = 0;
 inline constexpr int kCyan = 3;
 inline constexpr int kLightGrey = 7;
 inline constexpr int kDarkGrey = 8;
+inline constexpr int kLightBlue = 9;
+inline constexpr int kLightGreen = 10;
+inline constexpr int kLightCyan = 11;
+inline constexpr int kYellow = 14;
 inline constexpr int kWhite = 15;
+inline constexpr int kBlink = 16;
 
 // A window in screen coordinates, 1-based and inclusive.
 struct WindowRect {

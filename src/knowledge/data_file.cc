@@ -54,10 +54,10 @@ std::string locateDataFile(const std::string& path, const std::string& baseDirec
   const std::string name = full.filename().string();
 
   std::error_code error;
-  if (!fs::is_directory(folder, error)) throw RuntimeError(kPathNotFound, place);
+  if (!fs::is_directory(folder, error)) throw RuntimeError(RuntimeErrorCode::PathNotFound, place);
 
   const fs::file_status exact = fs::status(full, error);
-  if (fs::is_directory(exact)) throw RuntimeError(kAccessDenied, place);
+  if (fs::is_directory(exact)) throw RuntimeError(RuntimeErrorCode::AccessDenied, place);
   if (fs::exists(exact)) return full.string();
 
   std::vector<std::string> matches;
@@ -66,18 +66,18 @@ std::string locateDataFile(const std::string& path, const std::string& baseDirec
     if (sameNameIgnoringCase(entry, name)) matches.push_back(entry);
   }
   if (error) throw RuntimeError(runtimeErrorCodeFor(error.value(), false), place);
-  if (matches.empty()) throw RuntimeError(kFileNotFound, place);
+  if (matches.empty()) throw RuntimeError(RuntimeErrorCode::FileNotFound, place);
   std::sort(matches.begin(), matches.end());
   const fs::path found = folder / matches.front();
-  if (fs::is_directory(found, error)) throw RuntimeError(kAccessDenied, place);
+  if (fs::is_directory(found, error)) throw RuntimeError(RuntimeErrorCode::AccessDenied, place);
   return found.string();
 }
 
 std::int64_t dataFileSize(const std::string& path, const std::string& place) {
   OpenFile file = openForReading(path, place);
-  if (std::fseek(file.get(), 0, SEEK_END) != 0) throw RuntimeError(kDiskReadError, place);
+  if (std::fseek(file.get(), 0, SEEK_END) != 0) throw RuntimeError(RuntimeErrorCode::DiskReadError, place);
   const long size = std::ftell(file.get());
-  if (size < 0) throw RuntimeError(kDiskReadError, place);
+  if (size < 0) throw RuntimeError(RuntimeErrorCode::DiskReadError, place);
   return size;
 }
 
@@ -90,7 +90,8 @@ DataFileBytes readDataFile(const std::string& path, const std::string& place) {
     const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
     result.bytes.append(chunk, got);
     if (got == sizeof chunk) continue;
-    if (std::ferror(file.get()) != 0) result.readError = runtimeErrorCodeFor(errno == 0 ? EIO : errno, false);
+    if (std::ferror(file.get()) != 0)
+      result.readError = static_cast<int>(runtimeErrorCodeFor(errno == 0 ? EIO : errno, false));
     return result;
   }
 }

@@ -2,27 +2,21 @@
 
 #include "common/random.h"
 #include "knowledge/topic_memory.h"
-#include "session/session_state.h"
 
 namespace zorva {
-
-namespace {
-
-constexpr std::string_view kFallbackMark = "Klast";
-
-}  // namespace
 
 bool isTopicName(const ShortText& topicName) {
   return !(topicName.empty() || topicName == " " || topicName == "  ");
 }
 
-const KeyNode& findKey(const ShortText& line, const KnowledgeBase& kb, SessionState& state, Random& random) {
+KeyMatch findKey(const ShortText& line, const KnowledgeBase& kb, TopicMemory& topics, Random& random) {
   static const KeyNode kNoKey{.text = ShortText(40, " ")};
-  state.matchedKeyword = " ";
+  KeyMatch match;
+  match.keyword = " ";
   if (kb.keyList.empty()) {
-    state.noKeyMatched = true;
-    state.matchedFallbackEcho.clear();
-    return kNoKey;
+    match.key = &kNoKey;
+    match.fallback = true;
+    return match;
   }
 
   const KeyNode* chosen = &kb.keyList.back();
@@ -33,12 +27,13 @@ const KeyNode& findKey(const ShortText& line, const KnowledgeBase& kb, SessionSt
     }
   }
 
-  state.noKeyMatched = chosen->text.contains(kFallbackMark);
-  state.matchedKeyword = chosen->text;
-  state.matchedFallbackEcho = kb.fallbackEchoOf(chosen->groupNumber);
+  match.key = chosen;
+  match.fallback = chosen->text.contains(kFallbackMark);
+  match.keyword = chosen->text;
+  match.fallbackEcho = kb.fallbackEchoOf(chosen->groupNumber);
   if (isTopicName(kb.topicNameOf(chosen->groupNumber)) && random.random(5) != 1)
-    rememberTopic(chosen->groupNumber, state, random);
-  return *chosen;
+    rememberTopic(chosen->groupNumber, topics, random);
+  return match;
 }
 
 }  // namespace zorva

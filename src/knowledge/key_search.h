@@ -6,19 +6,26 @@
 namespace zorva {
 
 class Random;
-struct SessionState;
+struct TopicMemory;
+
+// What the key search found for a line.
+struct KeyMatch {
+  const KeyNode* key = nullptr;  // the answering key; never null after a search
+  bool fallback = false;         // the key holds the fallback mark
+  ShortText keyword{255};        // the key's text
+  ShortText fallbackEcho{25};    // its group's fallback echo
+};
 
 // The key that answers line: the first key of keyList, in file order, whose
 // text (spaces included) occurs in line; the last key, the fallback, when
 // none does. Neither the key's place in the line nor its length counts.
 //
-// Sets matchedKeyword (the key's text), noKeyMatched (the key holds
-// "Klast") and matchedFallbackEcho (its group's fallback echo). When the
-// group has a topic name, draws random(5) and, unless it gives 1, remembers
-// the group as a topic; a group without one draws nothing.
+// When the group has a topic name, draws random(5) and, unless it gives 1,
+// remembers the group as a topic; a group without one draws nothing.
 //
-// An empty keyList answers with a key of no replies and the text " ".
-const KeyNode& findKey(const ShortText& line, const KnowledgeBase& kb, SessionState& state, Random& random);
+// An empty keyList answers with a key of no replies and the text " ", as the
+// fallback with no echo.
+KeyMatch findKey(const ShortText& line, const KnowledgeBase& kb, TopicMemory& topics, Random& random);
 
 // Whether a group's topic name counts as a topic: neither empty nor one or
 // two spaces.

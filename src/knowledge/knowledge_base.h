@@ -1,11 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "common/short_text.h"
 
 namespace zorva {
+
+// The data file's own words: the fallback key, last in the file, holds
+// kFallbackMark (as " Klast "), and a reply that is kQuitReply alone asks the
+// patient whether to leave.
+inline constexpr std::string_view kFallbackMark = "Klast";
+inline constexpr std::string_view kFallbackKey = " Klast ";
+inline constexpr std::string_view kQuitReply = "X949";
 
 // One K record. Keys stand in keyList in file order; the key after a key is
 // the next one in the list.

@@ -6,8 +6,8 @@
 #include "common/random.h"
 #include "knowledge/key_search.h"
 #include "knowledge/knowledge_base.h"
-#include "session/session_state.h"
 #include "text/pronoun_swap.h"
+#include "text/turn_lines.h"
 
 namespace zorva {
 
@@ -27,7 +27,6 @@ constexpr std::array<std::string_view, 12> kConjunctions = {
     " THOUGH ", " THOUGH\xF0", " IF ",  " IF\xF0",  " IN ADDITION ", " IN ADDITION\xF0",
 };
 
-constexpr std::string_view kFallbackKey = " Klast ";
 constexpr double kPreviousLineChanceAfterFallback = 0.4;
 constexpr double kPreviousLineChance = 0.01;
 
@@ -62,8 +61,9 @@ ShortText echoAfterKey(const ShortText& echoSource, const ShortText& keyword) {
 
 // Replaces the marker at p of replyText by the echo; p is the position of
 // the first "*".
-void insertEcho(int p, bool firstWordOnly, ShortText echoSource, SessionState& state, Random& random) {
-  ShortText& replyText = state.replyText;
+void insertEcho(int p, bool firstWordOnly, ShortText echoSource, ComposedReply& reply, SwapTables& tables,
+                Random& random) {
+  ShortText& replyText = reply.text;
   markClauses(echoSource);
 
   // The marker goes together with the character before it.
@@ -76,13 +76,13 @@ void insertEcho(int p, bool firstWordOnly, ShortText echoSource, SessionState& s
   }
   if (markerLast) return;
 
-  ShortText echo = echoAfterKey(echoSource, state.matchedKeyword);
-  if (echo.empty() || echo == " " || echo == "  ") echo = state.matchedFallbackEcho;
+  ShortText echo = echoAfterKey(echoSource, reply.match.keyword);
+  if (echo.empty() || echo == " " || echo == "  ") echo = reply.match.fallbackEcho;
   if (!echo.empty() && echo.at(1) != ' ') echo.insert(" ", 1);
   if (replyText.at(p) == ' ') replyText.erase(p, 1);
 
   echo.append(' ');
-  swapPronouns(echo, state, random);
+  swapPronouns(echo, tables, random);
   if (echo.at(echo.length()) == ' ') echo.erase(echo.length(), 1);
 
   if (firstWordOnly) {
@@ -98,49 +98,51 @@ void insertEcho(int p, bool firstWordOnly, ShortText echoSource, SessionState& s
 
 }  // namespace
 
-void composeReply(ShortText line, std::int16_t& replyCount, char& memoryMode, const KnowledgeBase& kb,
-                  SessionState& state, Random& random) {
+ComposedReply composeReply(ShortText line, bool answersMemory, const TurnLines& lines, const KnowledgeBase& kb,
+                           TopicMemory& topics, SwapTables& tables, Random& random) {
+  ComposedReply reply;
   const ShortText* answered = &line;
-  const KeyNode* key = &findKey(*answered, kb, state, random);
-  ShortText echoSource = state.fullLine;
+  reply.match = findKey(*answered, kb, topics, random);
+  ShortText echoSource = lines.fullLine;
 
   // The previous line is answered now and then; the reals are drawn even
   // when there is no previous line.
   bool previousChance = false;
-  if (state.matchedKeyword == kFallbackKey)
+  if (reply.match.keyword == kFallbackKey)
     previousChance = random.randomReal() < kPreviousLineChanceAfterFallback;
   if (!previousChance) previousChance = random.randomReal() < kPreviousLineChance;
-  const bool answersPrevious = previousChance && !state.previousLine.empty();
+  const bool answersPrevious = previousChance && !lines.previousLine.empty();
   if (answersPrevious) {
-    answered = &state.previousLine;
-    key = &findKey(*answered, kb, state, random);
-    echoSource = state.previousLine;
+    answered = &lines.previousLine;
+    reply.match = findKey(*answered, kb, topics, random);
+    echoSource = lines.previousLine;
   }
 
-  const bool answersMemory = memoryMode == 'R';
   if (answersMemory) echoSource = *answered;
 
-  replyCount = key->replyCount;
-  const int n = random.random(key->replyCount);
-  state.replyText = kb.replyOf(*key, n + 1);
+  const KeyNode& key = *reply.match.key;
+  reply.replyCount = key.replyCount;
+  const int n = random.random(key.replyCount);
+  reply.text = kb.replyOf(key, n + 1);
 
   using Kind = ReplySource::Kind;
-  state.replySource.kind = answersPrevious ? Kind::Previous
-                           : answersMemory ? Kind::Memory
-                           : state.noKeyMatched ? Kind::Fallback
-                                                : Kind::Key;
-  state.replySource.keyText = key->text;
-  state.replySource.group = key->groupNumber;
-  state.replySource.replyNumber = n + 1;
+  reply.source.kind = answersPrevious ? Kind::Previous
+                      : answersMemory ? Kind::Memory
+                      : reply.match.fallback ? Kind::Fallback
+                                             : Kind::Key;
+  reply.source.keyText = key.text;
+  reply.source.group = key.groupNumber;
+  reply.source.replyNumber = n + 1;
 
-  const int underscore = state.replyText.find("_");
+  const int underscore = reply.text.find("_");
   const bool firstWordOnly = underscore > 0;
-  if (firstWordOnly) state.replyText.set(underscore, '*');
+  if (firstWordOnly) reply.text.set(underscore, '*');
 
-  const int p = state.replyText.find("*");
-  if (p > 0) insertEcho(p, firstWordOnly, echoSource, state, random);
+  const int p = reply.text.find("*");
+  if (p > 0) insertEcho(p, firstWordOnly, echoSource, reply, tables, random);
 
-  memoryMode = key->memorable ? 1 : 0;
+  reply.memoryMode = key.memorable ? 1 : 0;
+  return reply;
 }
 
 }  // namespace zorva

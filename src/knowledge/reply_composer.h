@@ -3,33 +3,52 @@
 #include <cstdint>
 
 #include "common/short_text.h"
+#include "knowledge/key_search.h"
 
 namespace zorva {
 
 class Random;
 struct KnowledgeBase;
-struct SessionState;
+struct SwapTables;
+struct TopicMemory;
+struct TurnLines;
 
-// Composes state.replyText for line: finds the answering key, now and then
-// answers state.previousLine instead (about two times in five when no key matched,
+// What answered a reply: the author's tool explains replies with it.
+struct ReplySource {
+  enum class Kind { Key, Fallback, Memory, Previous };
+  Kind kind = Kind::Fallback;
+  ShortText keyText{40};  // the answering key with its spaces
+  int group = 0;
+  int replyNumber = 0;    // counted from 1 within the group
+};
+
+// A composed reply and what it came from.
+struct ComposedReply {
+  ShortText text{255};
+  std::int16_t replyCount = 0;  // the replies of the answering key's group
+  char memoryMode = 0;          // the answering key's memorable mark, 1 or 0
+  KeyMatch match;               // the last key search's
+  ReplySource source;
+};
+
+// Composes the reply for line: finds the answering key, now and then
+// answers lines.previousLine instead (about two times in five when no key matched,
 // one time in a hundred otherwise), picks one of the key's replies with
 // random(replyCount) and, when the template holds "*" (or "_" for the first
 // word only), puts there the echo: the words of the answered line after the
 // key up to the end of their clause or the first conjunction, pronoun-swapped,
 // or the group's fallback echo when there are none. Only the first marker is
-// resolved. The echo is cut from a private copy of state.fullLine (of the
-// answered line when it is the previous line, or when memoryMode is 'R');
+// resolved. The echo is cut from a private copy of lines.fullLine (of the
+// answered line when it is the previous line, or when it answers memory);
 // fullLine itself is never changed. A key that does not stand in that copy
 // as it stood in the line searched (a clause mark right before it, a ':' or
 // '"' beside it, the fallback key) gives no echo, so the fallback echo serves.
 //
-// On return replyCount is the number of replies of the answering key's group
-// and memoryMode its memorable mark (1 or 0). state.replySource tells what
-// answered. Random draws in order: the key search's topic draw, one or two
+// Random draws in order: the key search's topic draw, one or two
 // reals for the previous-line chance (also on the first turn), the second
 // key search's topic draw when the previous line is answered, the reply
 // choice (also for a single reply), then the swap's own draws.
-void composeReply(ShortText line, std::int16_t& replyCount, char& memoryMode, const KnowledgeBase& kb,
-                  SessionState& state, Random& random);
+ComposedReply composeReply(ShortText line, bool answersMemory, const TurnLines& lines, const KnowledgeBase& kb,
+                           TopicMemory& topics, SwapTables& tables, Random& random);
 
 }  // namespace zorva

@@ -4,13 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "common/outside.h"
 #include "common/random.h"
-#include "console/analyzing_pause.h"
-#include "console/console.h"
-#include "console/say.h"
 #include "knowledge/knowledge_base.h"
-#include "session/session_state.h"
 
 namespace zorva {
 
@@ -58,11 +53,6 @@ constexpr std::array<TopicRemark, 29> kTopicRemarks = {{
     {false, " I THINK WE'RE MISSING THE POINT HERE, LET'S RETURN A LITTLE BACK TO THE SUBJECT OF ", ""},
 }};
 
-bool anySlotUsed(const SessionState& state) {
-  return std::any_of(state.topicSlots.begin(), state.topicSlots.end(),
-                     [](std::int16_t slot) { return slot != kFreeSlot; });
-}
-
 ShortText topicRemark(int n, const ShortText& topic, const ShortText& patientName) {
   const TopicRemark& remark = kTopicRemarks[n - 1];
   ShortText line;
@@ -75,13 +65,13 @@ ShortText topicRemark(int n, const ShortText& topic, const ShortText& patientNam
 
 }  // namespace
 
-void emptyTopicMemory(SessionState& state) {
-  state.topicSlots.fill(kFreeSlot);
-  state.topicAvailable = false;
+void emptyTopicMemory(TopicMemory& topics) {
+  topics.slots.fill(kFreeSlot);
+  topics.available = false;
 }
 
-void rememberTopic(int group, SessionState& state, Random& random) {
-  auto& slots = state.topicSlots;
+void rememberTopic(int group, TopicMemory& topics, Random& random) {
+  auto& slots = topics.slots;
   if (std::find(slots.begin(), slots.end(), group) == slots.end()) {
     auto freeSlot = std::find(slots.begin(), slots.end(), kFreeSlot);
     if (freeSlot != slots.end())
@@ -89,34 +79,28 @@ void rememberTopic(int group, SessionState& state, Random& random) {
     else
       slots[random.random(kTopicSlots)] = static_cast<std::int16_t>(group);
   }
-  state.topicAvailable = true;
+  topics.available = true;
 }
 
-void returnToTopic(const KnowledgeBase& kb, SessionState& state, Outside& outside) {
-  // With every slot free the pick below would never end.
-  if (!anySlotUsed(state)) {
-    state.topicAvailable = false;
-    return;
-  }
-  Random& random = outside.random;
-  outside.console.setTextColor(15);
-  analyzingPause(static_cast<std::uint16_t>(1500 + random.random(2000)), state.windowTop, state, outside);
+bool anyTopicRemembered(const TopicMemory& topics) {
+  return std::any_of(topics.slots.begin(), topics.slots.end(),
+                     [](std::int16_t slot) { return slot != kFreeSlot; });
+}
 
+ShortText recallTopic(const KnowledgeBase& kb, TopicMemory& topics, const ShortText& patientName, Random& random) {
   // Drawing again on a free slot makes every used slot equally likely.
   int slot;
   do slot = random.random(kTopicSlots);
-  while (state.topicSlots[slot] == kFreeSlot);
-  const ShortText topic = kb.topicNameOf(state.topicSlots[slot]);
+  while (topics.slots[slot] == kFreeSlot);
+  const ShortText topic = kb.topicNameOf(topics.slots[slot]);
 
   if (random.random(5) >= 2) {  // forgotten three times in five
-    state.topicSlots[slot] = kFreeSlot;
-    state.topicAvailable = anySlotUsed(state);
+    topics.slots[slot] = kFreeSlot;
+    topics.available = anyTopicRemembered(topics);
   }
 
   const int n = random.random(static_cast<int>(kTopicRemarks.size())) + 1;
-  state.speechSource = "topic";
-  say(topicRemark(n, topic, state.patientName), state, outside);
-  outside.console.setTextColor(7);
+  return topicRemark(n, topic, patientName);
 }
 
 }  // namespace zorva

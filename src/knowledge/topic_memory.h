@@ -1,28 +1,40 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "common/short_text.h"
+
 namespace zorva {
 
 class Random;
 struct KnowledgeBase;
-struct Outside;
-struct SessionState;
 
-// The topic memory: ten slots of group numbers in SessionState::topicSlots
-// (-1 for a free slot), with topicAvailable true exactly while a slot is used.
+inline constexpr int kTopicSlots = 10;
 
-// Frees every slot; topicAvailable becomes false.
-void emptyTopicMemory(SessionState& state);
+// The topic memory (per conversation): ten slots of group numbers (-1 for a
+// free slot), with available true exactly while a slot is used.
+struct TopicMemory {
+  std::array<std::int16_t, kTopicSlots> slots{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  bool available = false;
+};
+
+// Frees every slot; available becomes false.
+void emptyTopicMemory(TopicMemory& topics);
 
 // Stores group unless a slot holds it already: in the free slot with the
 // lowest number, or, with all ten used, in slot random(10) + 1 in place of
-// the topic there. topicAvailable becomes true.
-void rememberTopic(int group, SessionState& state, Random& random);
+// the topic there. available becomes true.
+void rememberTopic(int group, TopicMemory& topics, Random& random);
 
-// Zorva brings up a remembered topic: colour 15, a pause of 1500 +
-// random(2000) ms, a used slot drawn with random(10) until one is hit, the
-// slot forgotten when random(5) gives 2, 3 or 4, then one of the 29 topic
-// remarks, drawn with random(29), spoken with say; colour 7 at the end.
-// Only called while topicAvailable is true.
-void returnToTopic(const KnowledgeBase& kb, SessionState& state, Outside& outside);
+// Whether any slot holds a topic.
+bool anyTopicRemembered(const TopicMemory& topics);
+
+// The remark with which Zorva brings up a remembered topic: a used slot
+// drawn with random(10) until one is hit, the slot forgotten when random(5)
+// gives 2, 3 or 4, then one of the 29 topic remarks, drawn with random(29),
+// with patientName where it has a place for it. Only called while a slot is
+// used.
+ShortText recallTopic(const KnowledgeBase& kb, TopicMemory& topics, const ShortText& patientName, Random& random);
 
 }  // namespace zorva

@@ -10,10 +10,8 @@
 #include "common/clock.h"
 #include "common/outside.h"
 #include "common/runtime_error.h"
-#include "console/console.h"
-#include "console/key_wait.h"
+#include "records/log_file.h"
 #include "records/log_lines.h"
-#include "session/session_state.h"
 
 namespace zorva {
 
@@ -25,26 +23,6 @@ constexpr std::string_view kPlace = "startConversationLog";
 constexpr std::string_view kFreshIndexLine = "none";
 constexpr std::string_view kTemporaryIndexName = "ZORVHST.TMP";
 constexpr std::size_t kIndexLineLimit = 255;
-constexpr int kMessageColor = 7;
-constexpr int kKeyPromptColor = 15;
-constexpr std::string_view kKeyPrompt = "Press any key to terminate...";
-
-constexpr std::array<std::string_view, 5> kDamagedIndexMessage = {
-    "Error while processing ZORVHST.DAT file.",
-    "To fix this error, delete all files in the history folder, and create a new",
-    "file named ZORVHST.DAT. Edit the file and type \"none\" at the top of it.",
-    "Then, run QMX-Zorva again.",
-    "",
-};
-
-constexpr std::array<std::string_view, 5> kHistoryFullMessage = {
-    "The history folder is full: every log number up to LOG99999 is taken.",
-    "To go on, move the logs out of the history folder, then edit ZORVHST.DAT and",
-    "type \"none\" at the top of it. No log has been replaced.",
-    "Then, run QMX-Zorva again.",
-    "",
-};
-
 [[noreturn]] void fail(int errnoValue, bool writing) {
   throw RuntimeError(runtimeErrorCodeFor(errnoValue, writing), std::string(kPlace));
 }
@@ -62,7 +40,7 @@ void rewriteIndex(const fs::path& folder, std::string_view firstLine) {
   if (file == nullptr) fail(errno, true);
   const std::string text = std::string(firstLine) + "\r\n" + std::string(kIndexComment) + "\r\n";
   const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (std::fclose(file) != 0 || !written) throw RuntimeError(kDiskWriteError, std::string(kPlace));
+  if (std::fclose(file) != 0 || !written) throw RuntimeError(RuntimeErrorCode::DiskWriteError, std::string(kPlace));
   std::error_code error;
   fs::rename(temporary, indexPath(folder), error);
   if (error) fail(error.value(), true);
@@ -88,19 +66,8 @@ std::string readIndexLine(const fs::path& folder) {
     if (line.size() < kIndexLineLimit) line.push_back(static_cast<char>(c));
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
-  if (failed) throw RuntimeError(kDiskReadError, std::string(kPlace));
+  if (failed) throw RuntimeError(RuntimeErrorCode::DiskReadError, std::string(kPlace));
   return line;
-}
-
-void showReasonAndWait(Console& console, const std::array<std::string_view, 5>& message) {
-  console.setTextColor(kMessageColor);
-  for (std::string_view line : message) {
-    console.writeText(line);
-    console.newLine();
-  }
-  console.setTextColor(kKeyPromptColor);
-  console.writeText(kKeyPrompt);
-  takeKey(console);
 }
 
 // The number text reads as a whole decimal number: leading spaces, an
@@ -135,18 +102,15 @@ std::string paddedLogName(int logNumber) {
   return name;
 }
 
-std::string historyFolder(const SessionState& state) {
-  return (fs::path(state.currentDirectory) / kHistoryFolderName).string();
+std::string historyFolder(const std::string& currentDirectory) {
+  return (fs::path(currentDirectory) / kHistoryFolderName).string();
 }
 
-bool startConversationLog(SessionState& state, Outside& outside) {
-  const fs::path folder = historyFolder(state);
+LogStart startConversationLog(ConversationLog& log, const std::string& currentDirectory, Outside& outside) {
+  const fs::path folder = historyFolder(currentDirectory);
   prepareHistory(folder);
   const std::optional<IndexEntry> entry = interpretIndexLine(readIndexLine(folder));
-  if (!entry) {
-    showReasonAndWait(outside.console, kDamagedIndexMessage);
-    return false;
-  }
+  if (!entry) return LogStart::DamagedIndex;
 
   int number = entry->logNumber;
   std::string name = entry->logName;
@@ -154,31 +118,28 @@ bool startConversationLog(SessionState& state, Outside& outside) {
   for (;;) {
     std::error_code error;
     while (fs::exists(logPath(folder, name), error)) {
-      if (number >= kLastLogNumber) {
-        showReasonAndWait(outside.console, kHistoryFullMessage);
-        return false;
-      }
+      if (number >= kLastLogNumber) return LogStart::HistoryFull;
       name = paddedLogName(++number);
     }
     // After the last number the index keeps naming it: taken, so the next
     // start finds the history full instead of wrapping onto old logs.
     rewriteIndex(folder, paddedLogName(std::min(number + 1, kLastLogNumber)));
     date = outside.clock.now();
-    if (state.logFile.createNew(logPath(folder, name).string())) break;
+    if (log.file.createNew(logPath(folder, name).string())) break;
     // Taken between the look and the creation: go on from the next number.
   }
 
-  state.logNumber = number;
-  state.logName = name;
-  state.logFile.writeLine(logTitleLine(number));
-  state.logFile.writeLine(logStartTimeLine(date, outside.clock.now()));
-  return true;
+  log.number = number;
+  log.name = name;
+  log.file.writeLine(logTitleLine(number));
+  log.file.writeLine(logStartTimeLine(date, outside.clock.now()));
+  return LogStart::Opened;
 }
 
-void endConversationLog(SessionState& state, Outside& outside) {
-  state.logFile.writeLine("");
-  state.logFile.writeLine(logEndingLine(outside.clock.now()));
-  state.logFile.close();
+void endConversationLog(ConversationLog& log, Outside& outside) {
+  log.file.writeLine("");
+  log.file.writeLine(logEndingLine(outside.clock.now()));
+  log.file.close();
 }
 
 }  // namespace zorva

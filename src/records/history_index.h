@@ -6,10 +6,10 @@
 
 namespace zorva {
 
-struct SessionState;
+struct ConversationLog;
 struct Outside;
 
-// The history lies in HISTORY below state.currentDirectory: the index
+// The history lies in HISTORY below the current directory: the index
 // ZORVHST.DAT, whose first line names the next log ("none" before the first
 // one, otherwise "LOG" and five digits), and the logs LOG00001.LOG and on.
 // Both are CP437 text with CR LF line ends.
@@ -33,26 +33,29 @@ std::optional<IndexEntry> interpretIndexLine(std::string_view line);
 // "LOG" and the number in five digits with leading zeros: 2 gives "LOG00002".
 std::string paddedLogName(int logNumber);
 
-// The folder of the index and the logs: state.currentDirectory/HISTORY.
-std::string historyFolder(const SessionState& state);
+// The folder of the index and the logs: currentDirectory/HISTORY.
+std::string historyFolder(const std::string& currentDirectory);
 
-// Opens the next log as state.logFile and writes its title and start-time
-// lines; sets state.logNumber and state.logName. On first use it creates the
+// How the start of a log went.
+enum class LogStart { Opened, DamagedIndex, HistoryFull };
+
+// Opens the next log in HISTORY below currentDirectory as log.file and writes
+// its title and start-time lines; sets log.number and log.name. On first use it creates the
 // folder and an index reading "none". The index is advanced through a
 // temporary file and a rename, before the log exists, so that it is never
 // half-written and never names a log already begun. A log never replaces a
 // file: when the name is taken, the next free number is used.
 //
-// Returns false when no log can be opened, after showing the reason from the
-// cursor and consuming a key; the program must then end with exit code 0:
-// - a damaged index (line 1 neither "none" nor a number as described), which
+// When no log can be opened it says why, and the program must then end:
+// - DamagedIndex: line 1 neither "none" nor a number as described; the index
 //   is left unchanged;
-// - no free number up to LOG99999 (the history is full): the index names the
-//   last number, which is taken, until the user moves the logs and resets it.
+// - HistoryFull: no free number up to LOG99999; the index names the last
+//   number, which is taken, until the user moves the logs and resets it.
 // Files that cannot be read, created or written throw RuntimeError.
-[[nodiscard]] bool startConversationLog(SessionState& state, Outside& outside);
+[[nodiscard]] LogStart startConversationLog(ConversationLog& log, const std::string& currentDirectory,
+                                            Outside& outside);
 
 // Writes an empty line and the ending line with the time, then closes the log.
-void endConversationLog(SessionState& state, Outside& outside);
+void endConversationLog(ConversationLog& log, Outside& outside);
 
 }  // namespace zorva

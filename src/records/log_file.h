@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/short_text.h"
+
 namespace zorva {
 
 // The open conversation log. Every line is written with CR LF and flushed at
@@ -32,6 +34,16 @@ class LogFile {
   std::function<void(std::string_view)> observer_;
   std::FILE* file_ = nullptr;
   std::string path_;
+};
+
+// The conversation's log with its number, its name and the labels its lines
+// are written under (set by labelLog).
+struct ConversationLog {
+  LogFile file;
+  int number = 0;
+  ShortText name{255};
+  std::string zorvaLabel = "Zorva: ";
+  std::string patientLabel = "     : ";
 };
 
 }  // namespace zorva

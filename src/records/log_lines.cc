@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdio>
 
+#include "common/short_text.h"
 #include "common/version.h"
-#include "session/session_state.h"
 
 namespace zorva {
 
@@ -27,7 +27,7 @@ constexpr std::array<DecisionText, 3> kDecisionTexts = {{
     {Decision::Continue, " decided to continue with the conversation."},
 }};
 
-int labelWidth(const SessionState& state) { return std::max(kLabelWidth, state.patientName.length()); }
+int labelWidth(const ShortText& patientName) { return std::max(kLabelWidth, patientName.length()); }
 
 std::string padded(std::string_view label, int width) {
   std::string text(label);
@@ -44,33 +44,38 @@ std::string clockTime(const DateTime& time) {
 
 }  // namespace
 
-std::string zorvaLabel(const SessionState& state) { return padded("Zorva", labelWidth(state)) + ": "; }
+std::string zorvaLabel(const ShortText& patientName) { return padded("Zorva", labelWidth(patientName)) + ": "; }
 
-std::string patientLabel(const SessionState& state) {
-  return padded(state.patientNameShown.view(), labelWidth(state)) + ": ";
+std::string patientLabel(const ShortText& patientName, const ShortText& patientNameShown) {
+  return padded(patientNameShown.view(), labelWidth(patientName)) + ": ";
 }
 
-void logZorvaLine(SessionState& state, std::string_view spoken) {
-  state.logFile.writeLine(zorvaLabel(state).append(spoken));
+void labelLog(ConversationLog& log, const ShortText& patientName, const ShortText& patientNameShown) {
+  log.zorvaLabel = zorvaLabel(patientName);
+  log.patientLabel = patientLabel(patientName, patientNameShown);
 }
 
-void logPatientLine(SessionState& state, std::string_view typed) {
-  state.logFile.writeLine(patientLabel(state).append(typed));
+void logZorvaLine(ConversationLog& log, std::string_view spoken) {
+  log.file.writeLine(std::string(log.zorvaLabel).append(spoken));
 }
 
-void logPatientRecord(SessionState& state) {
-  state.logFile.writeLine("");
-  state.logFile.writeLine("Patient: " + state.patientName.str() + ".");
-  state.logFile.writeLine("");
+void logPatientLine(ConversationLog& log, std::string_view typed) {
+  log.file.writeLine(std::string(log.patientLabel).append(typed));
 }
 
-void logDecision(SessionState& state, Decision decision) {
+void logPatientRecord(ConversationLog& log, const ShortText& patientName) {
+  log.file.writeLine("");
+  log.file.writeLine("Patient: " + patientName.str() + ".");
+  log.file.writeLine("");
+}
+
+void logDecision(ConversationLog& log, const ShortText& patientNameShown, Decision decision) {
   auto entry = std::find_if(kDecisionTexts.begin(), kDecisionTexts.end(),
                             [decision](const DecisionText& d) { return d.decision == decision; });
-  state.logFile.writeLine(std::string(state.patientNameShown.view()).append(entry->text));
+  log.file.writeLine(std::string(patientNameShown.view()).append(entry->text));
 }
 
-void logMannersEnding(SessionState& state) { state.logFile.writeLine("Zorva ended the conversation."); }
+void logMannersEnding(ConversationLog& log) { log.file.writeLine("Zorva ended the conversation."); }
 
 std::string logTitleLine(int logNumber) {
   return "QMX-Zorva V" + std::string(kVersionText) + " log file #" + std::to_string(logNumber) + ".";

@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "common/clock.h"
+#include "records/log_file.h"
 
 namespace zorva {
 
-struct SessionState;
+class ShortText;
 
-
-// The lines of a conversation log. Each write goes to state.logFile (nothing
+// The lines of a conversation log. Each write goes to log.file (nothing
 // when no log is open) and throws RuntimeError when it fails.
 //
 // The labels of Zorva's and the patient's lines are padded to
@@ -18,24 +18,26 @@ struct SessionState;
 // speakers stand in the same column.
 
 // "Zorva", one space for every letter of patientName beyond the fifth, ": ".
-std::string zorvaLabel(const SessionState& state);
+std::string zorvaLabel(const ShortText& patientName);
 // patientNameShown padded with spaces to at least five characters, then ": "
 // (Dan gives "Dan  : ", Anna "Anna : ", David "David: ").
-std::string patientLabel(const SessionState& state);
+std::string patientLabel(const ShortText& patientName, const ShortText& patientNameShown);
+// Both labels of log for the patient's names as they stand.
+void labelLog(ConversationLog& log, const ShortText& patientName, const ShortText& patientNameShown);
 
 // Zorva's line: her label, then what she said without its leading mark.
-void logZorvaLine(SessionState& state, std::string_view spoken);
+void logZorvaLine(ConversationLog& log, std::string_view spoken);
 // The patient's line: the patient's label, then the line exactly as typed.
-void logPatientLine(SessionState& state, std::string_view typed);
+void logPatientLine(ConversationLog& log, std::string_view typed);
 
 // An empty line, "Patient: " with patientName and a full stop, an empty line.
-void logPatientRecord(SessionState& state);
+void logPatientRecord(ConversationLog& log, const ShortText& patientName);
 
 enum class Decision { Quit, NewPatient, Continue };
 // patientNameShown followed by " decided to quit." and its sisters.
-void logDecision(SessionState& state, Decision decision);
+void logDecision(ConversationLog& log, const ShortText& patientNameShown, Decision decision);
 // "Zorva ended the conversation."
-void logMannersEnding(SessionState& state);
+void logMannersEnding(ConversationLog& log);
 
 // "QMX-Zorva V3.86 log file #12."
 std::string logTitleLine(int logNumber);

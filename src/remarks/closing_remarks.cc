@@ -1,28 +1,22 @@
 #include "remarks/closing_remarks.h"
 
 #include "calendar/calendar_word.h"
-#include "common/clock.h"
-#include "common/outside.h"
-#include "console/console.h"
-#include "console/say.h"
 #include "remarks/remark_phrases.h"
-#include "session/session_state.h"
 
 namespace zorva {
 
-void quitQuestion(SessionState& state, Outside& outside) {
-  outside.console.setTextColor(15);
-  say(chooseRemark(quitQuestionPhrases(), outside.random, state.patientName), state, outside);
+ShortText quitQuestion(const ShortText& patientName, Random& random) {
+  return chooseRemark(quitQuestionPhrases(), random, patientName);
 }
 
-void goodbyeRemark(const ShortText& word, SessionState& state, Outside& outside) {
-  say(chooseRemark(goodbyePhrases(), outside.random, state.patientName, word), state, outside);
+ShortText goodbyeRemark(const ShortText& word, const ShortText& patientName, Random& random) {
+  return chooseRemark(goodbyePhrases(), random, patientName, word);
 }
 
-void mannersFarewell(SessionState& state, Outside& outside) {
+ShortText mannersFarewell(const ShortText& patientName, const DateTime& now, Random& random) {
   ShortText word;
-  calendarWord(word, outside.clock.now(), outside.random);
-  say(chooseRemark(mannersFarewellPhrases(), outside.random, state.patientName, word), state, outside);
+  calendarWord(word, now, random);
+  return chooseRemark(mannersFarewellPhrases(), random, patientName, word);
 }
 
 }  // namespace zorva

@@ -4,21 +4,20 @@
 
 namespace zorva {
 
-struct SessionState;
-struct Outside;
+class Random;
+struct DateTime;
 
 // The quit question, the goodbye and the farewell for bad manners. Each
-// makes one draw random(N) over its family, fills in state.patientName and a
-// calendar word, and says the result.
+// makes one draw random(N) over its family and gives the remark with
+// patientName and a calendar word in their places.
 
-// Sets the text colour to white (15), then says the question.
-void quitQuestion(SessionState& state, Outside& outside);
+ShortText quitQuestion(const ShortText& patientName, Random& random);
 
-// Says a goodbye; word is the calendar word it may use.
-void goodbyeRemark(const ShortText& word, SessionState& state, Outside& outside);
+// word is the calendar word the goodbye may use.
+ShortText goodbyeRemark(const ShortText& word, const ShortText& patientName, Random& random);
 
-// Makes a fresh calendar word from the clock (its draws come first), then
-// says the farewell.
-void mannersFarewell(SessionState& state, Outside& outside);
+// Makes a fresh calendar word for now (its draws come first), then draws the
+// farewell.
+ShortText mannersFarewell(const ShortText& patientName, const DateTime& now, Random& random);
 
 }  // namespace zorva

@@ -1,22 +1,15 @@
 #include "remarks/opening_remarks.h"
 
-#include "common/outside.h"
-#include "console/console.h"
-#include "console/say.h"
 #include "remarks/remark_phrases.h"
-#include "session/session_state.h"
 
 namespace zorva {
 
-void chooseNamePrompt(SessionState& state, Outside& outside) {
-  ShortText prompt = chooseRemark(namePromptPhrases(), outside.random, state.patientName);
-  outside.console.clearWindow();
-  outside.console.setTextColor(15);
-  state.namePrompt = prompt;
+ShortText namePrompt(const ShortText& patientName, Random& random) {
+  return chooseRemark(namePromptPhrases(), random, patientName);
 }
 
-void greetingRemark(const ShortText& word, SessionState& state, Outside& outside) {
-  say(chooseRemark(greetingPhrases(), outside.random, state.patientName, word), state, outside);
+ShortText greetingRemark(const ShortText& word, const ShortText& patientName, Random& random) {
+  return chooseRemark(greetingPhrases(), random, patientName, word);
 }
 
 }  // namespace zorva

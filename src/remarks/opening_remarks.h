@@ -5,19 +5,16 @@
 
 namespace zorva {
 
-struct SessionState;
-struct Outside;
+class Random;
 
 // The name prompt and the greeting. Each makes one draw random(N) over its
-// family; [name] is state.patientName.
+// family; [name] is patientName.
 
-// Draws a prompt, then clears the current window and sets the text colour to
-// white (15), and stores the prompt in state.namePrompt without showing it.
 // The prompt begins with "~ ", so say shows it without the "~" and does not
 // log it.
-void chooseNamePrompt(SessionState& state, Outside& outside);
+ShortText namePrompt(const ShortText& patientName, Random& random);
 
-// Says a greeting; word is the calendar word it may use.
-void greetingRemark(const ShortText& word, SessionState& state, Outside& outside);
+// word is the calendar word the greeting may use.
+ShortText greetingRemark(const ShortText& word, const ShortText& patientName, Random& random);
 
 }  // namespace zorva

@@ -1,52 +1,35 @@
 #include "remarks/screening_remarks.h"
 
-#include "common/outside.h"
-#include "console/console.h"
-#include "console/say.h"
 #include "remarks/remark_phrases.h"
-#include "session/session_state.h"
 
 namespace zorva {
 
-namespace {
-
-void sayRemark(std::span<const RemarkEntry> family, SessionState& state, Outside& outside) {
-  say(chooseRemark(family, outside.random, state.patientName), state, outside);
+ShortText blankRemark(const ShortText& patientName, Random& random) {
+  return chooseRemark(blankRemarkPhrases(), random, patientName);
 }
 
-}  // namespace
-
-void blankRemark(SessionState& state, Outside& outside) {
-  ShortText text = chooseRemark(blankRemarkPhrases(), outside.random, state.patientName);
-  if (text.empty()) {
-    outside.console.newLine();
-  } else {
-    say(text, state, outside);
-  }
+ShortText repeatRemark(const ShortText& patientName, Random& random) {
+  return chooseRemark(repeatRemarkPhrases(), random, patientName);
 }
 
-void repeatRemark(SessionState& state, Outside& outside) {
-  sayRemark(repeatRemarkPhrases(), state, outside);
+ShortText tooShortRemark(const ShortText& patientName, Random& random) {
+  return chooseRemark(tooShortRemarkPhrases(), random, patientName);
 }
 
-void tooShortRemark(SessionState& state, Outside& outside) {
-  sayRemark(tooShortRemarkPhrases(), state, outside);
+ShortText tooLongRemark(const ShortText& patientName, Random& random) {
+  return chooseRemark(tooLongRemarkPhrases(), random, patientName);
 }
 
-void tooLongRemark(SessionState& state, Outside& outside) {
-  sayRemark(tooLongRemarkPhrases(), state, outside);
+ShortText badEnglishRemark(const ShortText& patientName, Random& random) {
+  return chooseRemark(badEnglishRemarkPhrases(), random, patientName);
 }
 
-void badEnglishRemark(SessionState& state, Outside& outside) {
-  sayRemark(badEnglishRemarkPhrases(), state, outside);
+ShortText mannersWarning(const ShortText& patientName, Random& random) {
+  return chooseRemark(mannersWarningPhrases(), random, patientName);
 }
 
-void mannersWarning(SessionState& state, Outside& outside) {
-  sayRemark(mannersWarningPhrases(), state, outside);
-}
-
-void longTalkRemark(ShortText& text, SessionState& state, Random& random) {
-  text = chooseRemark(longTalkRemarkPhrases(), random, state.patientName);
+ShortText longTalkRemark(const ShortText& patientName, Random& random) {
+  return chooseRemark(longTalkRemarkPhrases(), random, patientName);
 }
 
 }  // namespace zorva

@@ -4,28 +4,22 @@
 
 namespace zorva {
 
-struct SessionState;
-struct Outside;
 class Random;
 
 // Zorva's answers to the lines the screens turn down, her remark on a long
 // conversation and her warning about bad manners. Each makes one draw
-// random(N) over its family and fills in state.patientName where the phrase
-// has a place for it. The speaking ones hand the text to say, which types it
-// out and logs it; when and with which pause they are used is the turn
-// loop's business.
+// random(N) over its family and gives the remark, with patientName where the
+// phrase has a place for it; when and with which pause they are said is the
+// turn loop's business.
 
-// Blank line. Entry 6 has no phrase: it only starts a new line on the
-// screen, and nothing is logged.
-void blankRemark(SessionState& state, Outside& outside);
-void repeatRemark(SessionState& state, Outside& outside);
-void tooShortRemark(SessionState& state, Outside& outside);
-void tooLongRemark(SessionState& state, Outside& outside);
-void badEnglishRemark(SessionState& state, Outside& outside);
-void mannersWarning(SessionState& state, Outside& outside);
-
-// Replaces the whole of text by a remark on the length of the conversation;
-// nothing is shown. The caller finishes and speaks it like any reply.
-void longTalkRemark(ShortText& text, SessionState& state, Random& random);
+// Blank line. Entry 6 has no phrase: it is empty, and only starts a new line.
+ShortText blankRemark(const ShortText& patientName, Random& random);
+ShortText repeatRemark(const ShortText& patientName, Random& random);
+ShortText tooShortRemark(const ShortText& patientName, Random& random);
+ShortText tooLongRemark(const ShortText& patientName, Random& random);
+ShortText badEnglishRemark(const ShortText& patientName, Random& random);
+ShortText mannersWarning(const ShortText& patientName, Random& random);
+// Takes the place of a reply; it is finished and said like any reply.
+ShortText longTalkRemark(const ShortText& patientName, Random& random);
 
 }  // namespace zorva

@@ -6,15 +6,15 @@
 
 #include "common/outside.h"
 #include "common/random.h"
-#include "console/analyzing_pause.h"
 #include "console/console.h"
 #include "console/key_wait.h"
-#include "console/say.h"
 #include "records/history_index.h"
 #include "records/log_lines.h"
 #include "remarks/closing_remarks.h"
-#include "session/running_highlight.h"
 #include "session/session_state.h"
+#include "speech/analyzing_pause.h"
+#include "speech/running_highlight.h"
+#include "speech/say.h"
 
 namespace zorva {
 
@@ -63,22 +63,20 @@ void blankPromptRow(Console& console) {
 void refreshQuoteTotal(SessionState& state, Console& console, int row) {
   console.setWindow(1, 1, kScreenColumns, 2);
   console.moveCursor(64 + state.authorName.length(), 1);
-  console.setTextColor(3);
+  console.setTextColor(kCyan);
   console.writeText(std::to_string(state.quoteCount + 2));
-  console.setTextColor(15);
+  console.setTextColor(kWhite);
   console.writeText(".");
   conversationWindow(state, console, row);
 }
 
 void sayGoodbye(SessionState& state, Outside& outside) {
   Random& random = outside.random;
-  outside.console.setTextColor(15);
-  analyzingPause(static_cast<std::uint16_t>(1500 + random.random(2500)), state.windowTop, state, outside);
+  outside.console.setTextColor(kWhite);
+  analyzingPause(static_cast<std::uint16_t>(1500 + random.random(2500)), state.windowTop, outside);
   state.speechSource = "goodbye";
-  if (state.turnCount > 5) {
-    goodbyeRemark(state.sessionTimeWord, state, outside);
-  } else if (random.random(6) == 2) {
-    goodbyeRemark(state.sessionTimeWord, state, outside);
+  if (state.turnCount > 5 || random.random(6) == 2) {
+    say(goodbyeRemark(state.sessionTimeWord, state.patientName, random), state.voice(), outside);
   } else {
     ShortText line(255);
     for (char c : kShortGoodbyes[random.random(15)]) {
@@ -86,7 +84,7 @@ void sayGoodbye(SessionState& state, Outside& outside) {
       else if (c == '|') line.append(state.patientName.view());
       else line.append(static_cast<unsigned char>(c));
     }
-    say(line, state, outside);
+    say(line, state.voice(), outside);
   }
   outside.console.newLine();
   bottomWindow(outside.console);
@@ -94,7 +92,7 @@ void sayGoodbye(SessionState& state, Outside& outside) {
 
 // The program's end: the log is ended and the screen rolls up and empties.
 Outcome closeProgram(SessionState& state, Outside& outside) {
-  endConversationLog(state, outside);
+  endConversationLog(state.log, outside);
   Console& console = outside.console;
   console.setWindow(1, 1, kScreenColumns, kScreenRows);
   for (int i = 0; i < kScreenRows; ++i) {
@@ -113,14 +111,19 @@ Outcome newPatient(Outside& outside) {
 
 }  // namespace
 
+void askToQuit(SessionState& state, Outside& outside) {
+  outside.console.setTextColor(kWhite);
+  say(quitQuestion(state.patientName, outside.random), state.voice(), outside);
+}
+
 Outcome quitConversation(SessionState& state, Outside& outside) {
   Console& console = outside.console;
   state.speechSource = "quit-question";
-  quitQuestion(state, outside);
+  askToQuit(state, outside);
   const int row = console.cursorRow();
   if (state.quoteCount > 0) refreshQuoteTotal(state, console, row);
-  console.setTextColor(15);
-  console.setBackground(0);
+  console.setTextColor(kWhite);
+  console.setBackground(kBlack);
   bottomWindow(console);
 
   Decision decision;
@@ -133,14 +136,14 @@ Outcome quitConversation(SessionState& state, Outside& outside) {
     else continue;  // any other key only restarts the highlight
     break;
   }
-  logDecision(state, decision);
+  logDecision(state.log, state.patientNameShown, decision);
   blankPromptRow(console);
   conversationWindow(state, console, row);
   if (decision == Decision::Continue) return Outcome::Continue;
 
   sayGoodbye(state, outside);
   if (decision == Decision::NewPatient) {
-    endConversationLog(state, outside);
+    endConversationLog(state.log, outside);
     runPromptHighlight(kRestartPrompt, outside);
     takeKey(console);
     blankPromptRow(console);
@@ -153,15 +156,15 @@ Outcome quitConversation(SessionState& state, Outside& outside) {
 
 Outcome endForManners(SessionState& state, Outside& outside) {
   Console& console = outside.console;
-  analyzingPause(static_cast<std::uint16_t>(1200 + outside.random.random(1500)), state.windowTop, state, outside);
+  analyzingPause(static_cast<std::uint16_t>(1200 + outside.random.random(1500)), state.windowTop, outside);
   state.speechSource = "farewell";
-  mannersFarewell(state, outside);
-  logMannersEnding(state);
+  say(mannersFarewell(state.patientName, outside.clock.now(), outside.random), state.voice(), outside);
+  logMannersEnding(state.log);
   bottomWindow(console);
   runPromptHighlight(kMannersPrompt, outside);
   const int key = takeKey(console);
   if (key == 'n' || key == 'N') {
-    endConversationLog(state, outside);
+    endConversationLog(state.log, outside);
     return newPatient(outside);
   }
   return closeProgram(state, outside);

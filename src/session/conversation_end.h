@@ -7,6 +7,9 @@ namespace zorva {
 struct Outside;
 struct SessionState;
 
+// Sets the text colour to white, then says the quit question.
+void askToQuit(SessionState& state, Outside& outside);
+
 // The patient asked to leave: Zorva asks whether they are sure and offers
 // the menu Quit / Continue / New patient on row 25. Continue goes back to
 // the turn loop; NewPatient comes back after the log is ended and the restart

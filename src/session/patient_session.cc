@@ -1,18 +1,21 @@
 #include "session/patient_session.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "calendar/calendar_word.h"
 #include "common/clock.h"
 #include "common/outside.h"
 #include "common/random.h"
 #include "console/console.h"
-#include "console/say.h"
 #include "knowledge/topic_memory.h"
 #include "records/history_index.h"
 #include "records/log_lines.h"
 #include "remarks/opening_remarks.h"
 #include "session/session_state.h"
+#include "speech/notice.h"
+#include "speech/say.h"
 
 namespace zorva {
 
@@ -20,6 +23,23 @@ namespace {
 
 constexpr int kNameLineLength = 79;
 constexpr unsigned char kRule = 196;
+constexpr std::string_view kLogKeyPrompt = "Press any key to terminate...";
+
+constexpr std::array<std::string_view, 5> kDamagedIndexMessage = {
+    "Error while processing ZORVHST.DAT file.",
+    "To fix this error, delete all files in the history folder, and create a new",
+    "file named ZORVHST.DAT. Edit the file and type \"none\" at the top of it.",
+    "Then, run QMX-Zorva again.",
+    "",
+};
+
+constexpr std::array<std::string_view, 5> kHistoryFullMessage = {
+    "The history folder is full: every log number up to LOG99999 is taken.",
+    "To go on, move the logs out of the history folder, then edit ZORVHST.DAT and",
+    "type \"none\" at the top of it. No log has been replaced.",
+    "Then, run QMX-Zorva again.",
+    "",
+};
 
 std::string upperCased(std::string text) {
   for (char& c : text)
@@ -33,7 +53,7 @@ std::string readName(int nameColumn, Console& console) {
     console.moveCursor(nameColumn, 1);
     console.writeText(std::string(255, ' '));
     console.moveCursor(nameColumn, 1);
-    console.setTextColor(7);
+    console.setTextColor(kLightGrey);
     const std::string name = upperCased(console.readLine(kNameLineLength));
     bool lettersOnly = !name.empty();
     for (char c : name) lettersOnly = lettersOnly && c >= 'A' && c <= 'Z';
@@ -45,7 +65,7 @@ std::string readName(int nameColumn, Console& console) {
 // The prompt and the name are erased from both ends towards the middle.
 void wipeNameLine(int total, Outside& outside) {
   Console& console = outside.console;
-  console.setTextColor(15);
+  console.setTextColor(kWhite);
   for (int i = 1; i <= total / 2; ++i) {
     console.delayMs(15 + outside.random.random(10));
     console.moveCursor(i, 1);
@@ -77,17 +97,33 @@ void greet(SessionState& state, Outside& outside) {
   if (outside.clock.now().year > 2006 && outside.random.random(28) == 0) {
     // The source is named for each line: it is forgotten once a line is logged.
     state.speechSource = "greeting";
-    say(" THIS IS AMAZING! THIS PROGRAM IS SO OLD AND YOU STILL USE IT? I MADE IT IN 2000!", state, outside);
+    say(" THIS IS AMAZING! THIS PROGRAM IS SO OLD AND YOU STILL USE IT? I MADE IT IN 2000!", state.voice(), outside);
     state.speechSource = "greeting";
-    say(" HEY! WAS IT SO SUCCESSFUL OR WHAT? ANYWAYS, ENJOY OLDIES!", state, outside);
+    say(" HEY! WAS IT SO SUCCESSFUL OR WHAT? ANYWAYS, ENJOY OLDIES!", state.voice(), outside);
     console.newLine();
   }
   state.speechSource = "greeting";
-  greetingRemark(state.sessionTimeWord, state, outside);
+  say(greetingRemark(state.sessionTimeWord, state.patientName, outside.random), state.voice(), outside);
   calendarWord(state.sessionTimeWord, outside.clock.now(), outside.random);
 }
 
 }  // namespace
+
+void chooseNamePrompt(SessionState& state, Outside& outside) {
+  const ShortText prompt = namePrompt(state.patientName, outside.random);
+  outside.console.clearWindow();
+  outside.console.setTextColor(kWhite);
+  state.namePrompt = prompt;
+}
+
+bool openConversationLog(SessionState& state, Outside& outside) {
+  const LogStart start = startConversationLog(state.log, state.currentDirectory, outside);
+  if (start == LogStart::Opened) return true;
+  outside.console.setTextColor(kLightGrey);
+  showNotice(outside.console, start == LogStart::DamagedIndex ? kDamagedIndexMessage : kHistoryFullMessage,
+             kLogKeyPrompt);
+  return false;
+}
 
 bool isPlausibleName(std::string_view nameLine) {
   int letters = 0;
@@ -103,22 +139,23 @@ bool isPlausibleName(std::string_view nameLine) {
 
 bool startPatientSession(SessionState& state, Outside& outside) {
   Console& console = outside.console;
-  emptyTopicMemory(state);
-  if (!startConversationLog(state, outside)) return false;
+  emptyTopicMemory(state.topics);
+  if (!openConversationLog(state, outside)) return false;
   state.turnCount = 0;
   state.mannersScore = 0;
   state.mannersRatio = 0;
 
   chooseNamePrompt(state, outside);
   const int nameColumn = state.namePrompt.length() + 1;
-  say(state.namePrompt, state, outside);
+  say(state.namePrompt, state.voice(), outside);
   const std::string name = readName(nameColumn, console);
   if (name.empty()) {
-    state.logFile.close();
+    state.log.file.close();
     return false;
   }
   state.patientName = name;
-  logPatientRecord(state);
+  labelLog(state.log, state.patientName, state.patientNameShown);
+  logPatientRecord(state.log, state.patientName);
   wipeNameLine(nameColumn + static_cast<int>(name.size()), outside);
 
   greet(state, outside);
@@ -129,7 +166,7 @@ bool startPatientSession(SessionState& state, Outside& outside) {
   }
   drawRules(ruleRow, outside);
   console.moveCursor(1, ruleRow);
-  console.setTextColor(7);
+  console.setTextColor(kLightGrey);
   console.newLine();
   state.windowTop = console.cursorRow();
   console.setWindow(1, state.windowTop, kScreenColumns, 23);
@@ -138,6 +175,7 @@ bool startPatientSession(SessionState& state, Outside& outside) {
   ShortText shown(255, name.substr(0, 1));
   for (char c : name.substr(1)) shown.append(static_cast<unsigned char>(c - 'A' + 'a'));
   state.patientNameShown = shown;
+  labelLog(state.log, state.patientName, state.patientNameShown);
 
   console.writeText(" ");
   console.delayMs(280);

@@ -15,6 +15,15 @@ struct SessionState;
 // Entered with the whole screen as the window, the cursor at its top left.
 [[nodiscard]] bool startPatientSession(SessionState& state, Outside& outside);
 
+// Draws a name prompt, then clears the current window and sets the text
+// colour to white, and stores the prompt in state.namePrompt without showing
+// it.
+void chooseNamePrompt(SessionState& state, Outside& outside);
+
+// Opens the next log (startConversationLog); when none can be opened, says
+// why from the cursor, waits for a key and gives false: the program is to end.
+[[nodiscard]] bool openConversationLog(SessionState& state, Outside& outside);
+
 // Whether a name line (as typed, any case) is accepted as a first name:
 // letters only, 3 to 12 of them, at least one vowel and one consonant, and at
 // most five letters for each vowel.

@@ -1,40 +1,28 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "common/short_text.h"
+#include "knowledge/reply_composer.h"
+#include "knowledge/topic_memory.h"
 #include "records/log_file.h"
+#include "speech/say.h"
+#include "speech/status_header.h"
+#include "text/pronoun_swap.h"
+#include "text/turn_lines.h"
 
 namespace zorva {
 
-struct PronounEntry {
-  ShortText source{12};
-  ShortText target{12};
-};
-
-inline constexpr int kTopicSlots = 10;
-inline constexpr int kPronounEntries = 29;  // the 28 of the swap and YOUR SELF
-inline constexpr int kGrammarRows = 211;  // with WHOS beside its sisters
-inline constexpr int kRawLineSize = 256;
-
-// The patient's line as typed, followed by zero bytes.
-using RawLine = std::array<unsigned char, kRawLineSize>;
-
-// What answered the latest composeReply: the author's tool explains replies with it.
-struct ReplySource {
-  enum class Kind { Key, Fallback, Memory, Previous };
-  Kind kind = Kind::Fallback;
-  ShortText keyText{40};  // the answering key with its spaces
-  int group = 0;
-  int replyNumber = 0;    // counted from 1 within the group
-};
+// The speech source the turn loop names while the patient types: the next
+// log line is the patient's, not Zorva's.
+inline constexpr std::string_view kPatientLineSource = "patient";
 
 // The one record of session and turn variables, created once and passed down
-// as SessionState&. Fields marked "per conversation" are reset by the patient
-// set-up; the others keep their values from one patient to the next.
+// as SessionState&. It is composed of the parts each subsystem owns and the
+// session's own fields. Fields marked "per conversation" are reset by the
+// patient set-up; the others keep their values from one patient to the next.
 struct SessionState {
   // Start-up.
   ShortText versionMajor{1};
@@ -51,10 +39,7 @@ struct SessionState {
   double mannersRatio = 0;
 
   // Lines of the turn.
-  RawLine rawLine{};
-  ShortText patientLine{255};
-  ShortText previousLine{255};
-  ShortText fullLine{255};
+  TurnLines lines;
 
   // Replies.
   ShortText replyText{255};
@@ -66,7 +51,6 @@ struct SessionState {
   ShortText memoryLine{255};
   bool noKeyMatched = false;
   ShortText matchedKeyword{255};
-  ShortText matchedFallbackEcho{25};
   ShortText timeWord{255};
   ReplySource replySource;
   // The kind of the next line Zorva speaks ("greeting", "screen blank", ...),
@@ -81,23 +65,15 @@ struct SessionState {
   ShortText namePrompt{255};
   int windowTop = 4;
 
-  // Topic memory (per conversation): group numbers, -1 for a free slot.
-  std::array<std::int16_t, kTopicSlots> topicSlots{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-  bool topicAvailable = false;
+  TopicMemory topics;  // per conversation
+  SwapTables tables;
+  ConversationLog log;
 
-  // Pronoun table, refilled every non-blank turn.
-  std::array<PronounEntry, kPronounEntries> pronounTable{};
-  int contractionStyle = 1;
-  bool pronounTableBuilt = false;
-
-  // Grammar table: the target each row holds, drawn once per run.
-  std::array<std::string_view, kGrammarRows> grammarTargets{};
-  bool grammarTableBuilt = false;
-
-  // The open conversation log.
-  LogFile logFile;
-  int logNumber = 0;
-  ShortText logName{255};
+  Voice voice() { return {log, soundEnabled}; }
+  HeaderFields headerFields() const {
+    return {versionMajor.view(), versionMinor.view(), authorName.view(),    quoteCount,
+            patientNameShown.view(), currentDirectory, windowTop};
+  }
 };
 
 }  // namespace zorva

@@ -34,7 +34,7 @@ void busyWait() {
 
 void drawBanners(Console& console) {
   console.moveCursor(5, 1);
-  console.setTextColor(9);
+  console.setTextColor(kLightBlue);
   for (int i = 0; i < 5; ++i) console.newLine();
   for (const std::string& row : nameBannerRows()) {
     console.writeText(row);
@@ -49,18 +49,18 @@ void drawBanners(Console& console) {
 }
 
 void drawFrame(Console& console) {
-  console.setTextColor(11);
+  console.setTextColor(kLightCyan);
   const std::string line(65, static_cast<char>(196));
-  writeAt(console, 7, 4, 11, line);
-  writeAt(console, 7, 21, 11, line);
+  writeAt(console, 7, 4, kLightCyan, line);
+  writeAt(console, 7, 21, kLightCyan, line);
   for (int row = 5; row <= 20; ++row) {
-    writeAt(console, 6, row, 11, "\xB3");
-    writeAt(console, 72, row, 11, "\xB3");
+    writeAt(console, 6, row, kLightCyan, "\xB3");
+    writeAt(console, 72, row, kLightCyan, "\xB3");
   }
-  writeAt(console, 6, 4, 11, "\xDA");
-  writeAt(console, 72, 4, 11, "\xBF");
-  writeAt(console, 6, 21, 11, "\xC0");
-  writeAt(console, 72, 21, 11, "\xD9");
+  writeAt(console, 6, 4, kLightCyan, "\xDA");
+  writeAt(console, 72, 4, kLightCyan, "\xBF");
+  writeAt(console, 6, 21, kLightCyan, "\xC0");
+  writeAt(console, 72, 21, kLightCyan, "\xD9");
 }
 
 // The address line stays inside the frame, columns 8 to 71, whatever the
@@ -72,7 +72,8 @@ void drawAddressLine(Console& console) {
     std::string_view text;
     int color;
   };
-  const Piece pieces[] = {{"URL: ", 10}, {ZORVA_WEB_ADDRESS, 14}, {"  E-MAIL: ", 10}, {ZORVA_AUTHOR_EMAIL, 14}};
+  const Piece pieces[] = {
+      {"URL: ", kLightGreen}, {ZORVA_WEB_ADDRESS, kYellow}, {"  E-MAIL: ", kLightGreen}, {ZORVA_AUTHOR_EMAIL, kYellow}};
   console.moveCursor(kFirstColumn, 20);
   std::size_t room = kLastColumn - kFirstColumn + 1;
   for (const Piece& piece : pieces) {
@@ -88,11 +89,11 @@ void loadingStep(int step, Outside& outside) {
   Console& console = outside.console;
   console.delayMs(step + outside.random.random(26));
   console.moveCursor(step, 2);
-  console.setTextColor(11);
+  console.setTextColor(kLightCyan);
   console.writeText("\b.");
-  console.setTextColor(9);
+  console.setTextColor(kLightBlue);
   console.writeText(".");
-  writeAt(console, 1, 24, 3, std::string(47, ' '));
+  writeAt(console, 1, 24, kCyan, std::string(47, ' '));
   console.moveCursor(1, 24);
   console.writeText(loadingMessage(step));
   console.moveCursor(75, 24);
@@ -105,9 +106,9 @@ void loadingStep(int step, Outside& outside) {
 bool showSplash(SessionState& state, Outside& outside) {
   Console& console = outside.console;
   outside.random.reseedFromClock();
-  console.setBackground(0);
+  console.setBackground(kBlack);
   console.clearWindow();
-  console.setTextColor(7);
+  console.setTextColor(kLightGrey);
   if (outside.system.osMajorVersion() < 6) {
     console.writeText("It is recommended to use MS-DOS 6 or later, or a compatible OS with QMX-Zorva.");
     console.newLine();
@@ -121,29 +122,30 @@ bool showSplash(SessionState& state, Outside& outside) {
   drawFrame(console);
   drawAddressLine(console);
 
-  writeAt(console, 1, 1, 15, "Loading QMX-ZORVA version ");
+  writeAt(console, 1, 1, kWhite, "Loading QMX-ZORVA version ");
   console.writeText(kVersionText);
   console.writeText(" by ");
   console.writeText(state.authorName.view());
   console.writeText(". ");
-  console.setTextColor(31);
+  console.setTextColor(kBlink + kWhite);
   console.writeText("Processing RAM. Please wait...");
   console.newLine();
 
   for (int i = 1; i <= kLoadingCounts; ++i) {
-    console.setTextColor(7);
+    console.setTextColor(kLightGrey);
     if (i % kCountsPerStep == 0) loadingStep(i / kCountsPerStep, outside);
     busyWait();
   }
 
   console.moveCursor(46, 1);  // in the colour the loading left
   console.writeText(std::string(31, ' '));
-  writeAt(console, 1, 1, 15, "Running");
+  writeAt(console, 1, 1, kWhite, "Running");
   console.moveCursor(1, 2);
   console.writeText(std::string(80, ' '));
-  writeAt(console, 1, 24, 27, "Ready to begin session. Press Q to quit or any other key to continue...");
+  writeAt(console, 1, 24, kBlink + kLightCyan,
+          "Ready to begin session. Press Q to quit or any other key to continue...");
   const int key = console.nextKey();
-  console.setTextColor(7);
+  console.setTextColor(kLightGrey);
   console.clearWindow();
   return key != 'q' && key != 'Q';
 }

@@ -9,10 +9,10 @@
 #include "common/system_info.h"
 #include "common/version.h"
 #include "console/console.h"
-#include "console/key_wait.h"
 #include "knowledge/knowledge_base.h"
-#include "knowledge/knowledge_loader.h"
+#include "session/knowledge_start.h"
 #include "session/session_state.h"
+#include "speech/notice.h"
 
 namespace zorva {
 
@@ -47,14 +47,6 @@ constexpr std::string_view kAgeNotice[] = {
     "",
     "Press any key to start current version...",
 };
-
-template <std::size_t N>
-void writeLines(Console& console, const std::string_view (&lines)[N]) {
-  for (std::string_view line : lines) {
-    console.writeText(line);
-    console.newLine();
-  }
-}
 
 bool clockBeforeMarch2000(const DateTime& date) {
   return date.year < 2000 || (date.year == 2000 && date.month < 3);
@@ -110,15 +102,13 @@ int runStartUp(const std::vector<std::string>& args, KnowledgeBase& kb, SessionS
   const DateTime today = outside.clock.now();
   if (clockBeforeMarch2000(today)) {
     console.setTextColor(kLightGrey);
-    writeLines(console, kClockNotice);
-    takeKey(console);
+    showNotice(console, kClockNotice);
     return kExitNormal;
   }
   if (fromSeptember2000(today) && outside.random.random(3) == 1) {
     console.clearWindow();
     console.setTextColor(kLightGrey);
-    writeLines(console, kAgeNotice);
-    takeKey(console);
+    showNotice(console, kAgeNotice);
   }
 
   if (!next.showSplash || !next.showSplash(state, outside)) return kExitNormal;

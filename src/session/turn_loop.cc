@@ -5,18 +5,17 @@
 #include "common/clock.h"
 #include "common/outside.h"
 #include "common/random.h"
-#include "console/analyzing_pause.h"
 #include "console/console.h"
-#include "console/line_editor.h"
-#include "console/say.h"
-#include "console/status_header.h"
 #include "knowledge/knowledge_base.h"
 #include "knowledge/reply_composer.h"
-#include "knowledge/topic_memory.h"
 #include "remarks/screening_remarks.h"
 #include "session/conversation_end.h"
 #include "session/session_state.h"
-#include "session/speech_trace.h"
+#include "session/topic_return.h"
+#include "speech/analyzing_pause.h"
+#include "speech/line_editor.h"
+#include "speech/say.h"
+#include "speech/status_header.h"
 #include "text/line_screening.h"
 #include "text/pronoun_swap.h"
 #include "text/reply_finish.h"
@@ -52,7 +51,10 @@ class Turn {
  private:
   // Points are summed in 32 bits and stored back in 16, as the score is kept.
   void addPoints(int points) { state_.mannersScore = static_cast<std::int16_t>(state_.mannersScore + points); }
-  void pause(int duration) { analyzingPause(static_cast<std::uint16_t>(duration), state_.windowTop, state_, outside_); }
+  void pause(int duration) { analyzingPause(static_cast<std::uint16_t>(duration), state_.windowTop, outside_); }
+  // Says a remark under its source (one with no phrase only starts a new
+  // line) and ends the turn in light grey.
+  Step remark(const char* source, const ShortText& text);
   void speakAs(const char* source) { state_.speechSource = source; }
   int turnsDiv(int divisor) const { return state_.turnCount / divisor; }
 
@@ -66,6 +68,7 @@ class Turn {
   Step badEnglishScreen();
   Step tooShortScreen();
   Step tooLongScreen();
+  void compose(const ShortText& line);
   void composeTheReply();
   Step answer();
 
@@ -76,6 +79,13 @@ class Turn {
   Random& random_;
 };
 
+Step Turn::remark(const char* source, const ShortText& text) {
+  speakAs(source);
+  sayRemark(text, state_.voice(), outside_);
+  console_.setTextColor(kLightGrey);
+  return Step::EndTurn;
+}
+
 Step Turn::mannersEndTest() {
   if (state_.turnCount >= 6 && random_.random(4) != 2 && state_.mannersRatio >= 2.4)
     return stepOf(endForManners(state_, outside_));
@@ -85,10 +95,7 @@ Step Turn::mannersEndTest() {
 Step Turn::mannersWarningTest() {
   if (state_.mannersRatio >= 2.05 && state_.turnCount > 2 && random_.random(3) == 0) {
     pause(1600 + random_.random(3000));
-    speakAs("warning");
-    mannersWarning(state_, outside_);
-    console_.setTextColor(7);
-    return Step::EndTurn;
+    return remark("warning", mannersWarning(state_.patientName, random_));
   }
   return Step::Go;
 }
@@ -99,7 +106,7 @@ Step Turn::mannersTests() {
 }
 
 bool Turn::topicReturn(int chance) {
-  if (!state_.topicAvailable || random_.random(chance) != 0) return false;
+  if (!state_.topics.available || random_.random(chance) != 0) return false;
   speakAs("topic");
   returnToTopic(kb_, state_, outside_);
   return true;
@@ -109,29 +116,24 @@ Step Turn::blankLineScreen() {
   addPoints(random_.random(3) + turnsDiv(2));
   if (const Step step = mannersTests(); step != Step::Go) return step;
   if (topicReturn(12)) return Step::EndTurn;
-  console_.setTextColor(15);
+  console_.setTextColor(kWhite);
   pause(1500 + random_.random(1500));
-  speakAs("screen blank");
-  blankRemark(state_, outside_);
-  console_.setTextColor(7);
-  return Step::EndTurn;
+  return remark("screen blank", blankRemark(state_.patientName, random_));
 }
 
 Step Turn::repetitionScreen(bool hasLetter) {
-  if (!(state_.previousLine == state_.patientLine && hasLetter && random_.random(3) != 0)) return Step::Go;
-  console_.setTextColor(15);
+  const TurnLines& lines = state_.lines;
+  if (!(lines.previousLine == lines.patientLine && hasLetter && random_.random(3) != 0)) return Step::Go;
+  console_.setTextColor(kWhite);
   pause(1500 + random_.random(1500));
   addPoints(turnsDiv(3) + 1);
   if (const Step step = mannersTests(); step != Step::Go) return step;
   if (topicReturn(9)) return Step::EndTurn;
-  speakAs("screen repeat");
-  repeatRemark(state_, outside_);
-  console_.setTextColor(7);
-  return Step::EndTurn;
+  return remark("screen repeat", repeatRemark(state_.patientName, random_));
 }
 
 Step Turn::badEnglishScreen() {
-  if (!isBadEnglish(state_.patientLine)) return Step::Go;
+  if (!isBadEnglish(state_.lines.patientLine)) return Step::Go;
   addPoints(turnsDiv(6) + 1);
   if (const Step step = mannersTests(); step != Step::Go) return step;
   // Four times in seven the points stay but the line goes on unremarked.
@@ -142,105 +144,111 @@ Step Turn::badEnglishScreen() {
   if (topicReturn(11)) return Step::EndTurn;
   pause(1500 + random_.random(1500));
   speakAs("screen bad-english");
-  badEnglishRemark(state_, outside_);
+  say(badEnglishRemark(state_.patientName, random_), state_.voice(), outside_);
   return Step::EndTurn;
 }
 
 Step Turn::tooShortScreen() {
-  if (!(state_.patientLine.length() < 10 && random_.random(13) < 5)) return Step::Go;
-  console_.setTextColor(15);
+  if (!(state_.lines.patientLine.length() < 10 && random_.random(13) < 5)) return Step::Go;
+  console_.setTextColor(kWhite);
   pause(1150 + random_.random(1550));
   addPoints(random_.random(5) + turnsDiv(5) + 2);
   if (const Step step = mannersTests(); step != Step::Go) return step;
   if (topicReturn(10)) return Step::EndTurn;
-  speakAs("screen too-short");
-  tooShortRemark(state_, outside_);
-  console_.setTextColor(7);
-  return Step::EndTurn;
+  return remark("screen too-short", tooShortRemark(state_.patientName, random_));
 }
 
 Step Turn::tooLongScreen() {
-  if (!(state_.patientLine.length() > 140 + random_.random(50) && random_.random(3) == 1)) return Step::Go;
-  console_.setTextColor(15);
+  if (!(state_.lines.patientLine.length() > 140 + random_.random(50) && random_.random(3) == 1)) return Step::Go;
+  console_.setTextColor(kWhite);
   pause(1550 + random_.random(1550));
-  speakAs("screen too-long");
-  tooLongRemark(state_, outside_);
-  console_.setTextColor(7);
-  return Step::EndTurn;
+  return remark("screen too-long", tooLongRemark(state_.patientName, random_));
+}
+
+void Turn::compose(const ShortText& line) {
+  const ComposedReply reply =
+      composeReply(line, state_.memoryMode == 'R', state_.lines, kb_, state_.topics, state_.tables, random_);
+  state_.replyText = reply.text;
+  state_.replyCount = reply.replyCount;
+  state_.memoryMode = reply.memoryMode;
+  state_.noKeyMatched = reply.match.fallback;
+  state_.matchedKeyword = reply.match.keyword;
+  state_.replySource = reply.source;
 }
 
 void Turn::composeTheReply() {
   state_.previousReply = state_.lastReply;
-  composeReply(state_.patientLine, state_.replyCount, state_.memoryMode, kb_, state_, random_);
+  compose(state_.lines.patientLine);
   state_.lastReply = state_.replyText;
   for (int attempt = 1;
        attempt < kMaxRecompositions && state_.replyCount > 1 && state_.lastReply == state_.previousReply;
        ++attempt) {
-    composeReply(state_.patientLine, state_.replyCount, state_.memoryMode, kb_, state_, random_);
+    compose(state_.lines.patientLine);
     state_.lastReply = state_.replyText;
   }
   const double chance = random_.randomReal();
   if (chance < 0.25 && state_.memoryMode != 0) {
     state_.memoryHeld = true;
-    state_.memoryLine = state_.patientLine;
+    state_.memoryLine = state_.lines.patientLine;
   } else if (state_.noKeyMatched && state_.memoryHeld) {
     // Nothing to say about this line: come back to one said earlier.
     state_.memoryHeld = false;
     state_.memoryMode = 'R';
-    composeReply(state_.memoryLine, state_.replyCount, state_.memoryMode, kb_, state_, random_);
+    compose(state_.memoryLine);
   }
 }
 
 Step Turn::answer() {
   composeTheReply();
   speakAs("reply");
-  console_.setTextColor(15);
+  console_.setTextColor(kWhite);
   state_.replyText = tidySpacing(state_.replyText);
   pause(40 * state_.replyText.length());
   if (state_.turnCount > 45 && random_.random(40) == 0) {
-    longTalkRemark(state_.replyText, state_, random_);
+    state_.replyText = longTalkRemark(state_.patientName, random_);
     speakAs("long-talk");
   }
-  if (state_.replyText == " X949") return stepOf(quitConversation(state_, outside_));
-  finishReply(state_, outside_.clock.now(), random_);
-  say(state_.replyText, state_, outside_);
-  console_.setTextColor(7);
+  if (state_.replyText == ShortText(" ") + kQuitReply) return stepOf(quitConversation(state_, outside_));
+  finishReply(state_.replyText, {state_.patientName, state_.matchedKeyword, state_.timeWord}, state_.tables,
+              outside_.clock.now(), random_);
+  say(state_.replyText, state_.voice(), outside_);
+  console_.setTextColor(kLightGrey);
   return Step::EndTurn;
 }
 
 Step Turn::run() {
-  console_.setTextColor(15);
+  console_.setTextColor(kWhite);
   pause(0);
-  state_.previousLine = state_.patientLine;
-  if (state_.quoteCount == -2) state_.previousLine.clear();
+  state_.lines.previousLine = state_.lines.patientLine;
+  if (state_.quoteCount == -2) state_.lines.previousLine.clear();
   ++state_.turnCount;
   state_.quoteCount = static_cast<std::int16_t>(state_.quoteCount + 2);
-  if (state_.turnCount > 1) drawStatusHeader(state_, outside_);
+  if (state_.turnCount > 1) drawStatusHeader(state_.headerFields(), outside_);
 
-  console_.setTextColor(7);
+  console_.setTextColor(kLightGrey);
   console_.writeText(" > ");
   state_.speechSource = kPatientLineSource;
-  readPatientLine(state_, outside_);
-  prepareRawLine(state_.rawLine);
+  readPatientLine(state_.lines.rawLine, state_.log, outside_);
+  prepareRawLine(state_.lines.rawLine);
   if (state_.mannersScore < 0) state_.mannersScore = 0;
   state_.mannersRatio = mannersRatioOf(state_);
-  const bool hasLetter = lineHasLetter(state_.rawLine);
-  if (lineIsBlank(state_.rawLine)) return blankLineScreen();
+  const bool hasLetter = lineHasLetter(state_.lines.rawLine);
+  if (lineIsBlank(state_.lines.rawLine)) return blankLineScreen();
 
   random_.reseedFromClock();
   if (topicReturn(46)) return Step::EndTurn;
-  buildPronounTable(random_.random(2) + 1, state_);
-  if (buildTurnLines(state_)) {
+  buildPronounTable(random_.random(2) + 1, state_.tables.pronouns);
+  if (buildTurnLines(state_.lines)) {
     // The exit word: the log keeps what it holds, without ending lines.
-    state_.logFile.close();
+    state_.log.file.close();
     return Step::EndProgram;
   }
 
   const std::int16_t saved = state_.mannersScore;
-  addPoints(swearPenalty(state_.patientLine, state_.turnCount, random_));
+  addPoints(swearPenalty(state_.lines.patientLine, state_.turnCount, random_));
   if (state_.mannersScore > saved)
     if (const Step step = mannersTests(); step != Step::Go) return step;
-  addPoints(-apologyCredit(state_.patientLine, random_));
+  addPoints(-apologyCredit(state_.lines.patientLine, random_));
   if (state_.mannersScore - saved > 15) state_.mannersScore = static_cast<std::int16_t>(saved + 15);
   if (state_.mannersScore < 0) state_.mannersScore = 0;
   state_.mannersRatio = mannersRatioOf(state_);

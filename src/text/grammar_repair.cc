@@ -5,7 +5,6 @@
 
 #include "common/random.h"
 #include "common/short_text.h"
-#include "session/session_state.h"
 #include "text/text_parts.h"
 
 namespace zorva {
@@ -270,27 +269,27 @@ constexpr bool everyTwoFormRowIsDrawnOnce() {
 }
 static_assert(everyTwoFormRowIsDrawnOnce());
 
-void buildGrammarTable(SessionState& state, Random& random) {
+void buildGrammarTable(GrammarTable& table, Random& random) {
   random.reseedFromClock();
-  for (int row = 0; row < kGrammarRows; ++row) state.grammarTargets[row] = kGrammarTable[row].target;
+  for (int row = 0; row < kGrammarRows; ++row) table.targets[row] = kGrammarTable[row].target;
   for (std::string_view source : kDrawOrder) {
     const int row = rowOf(source);
-    if (random.random(2) == 0) state.grammarTargets[row] = kGrammarTable[row].otherTarget;
+    if (random.random(2) == 0) table.targets[row] = kGrammarTable[row].otherTarget;
   }
-  state.grammarTableBuilt = true;
+  table.built = true;
 }
 
 }  // namespace
 
-void repairGrammar(ShortText& text, SessionState& state, Random& random) {
-  if (!state.grammarTableBuilt) buildGrammarTable(state, random);
+void repairGrammar(ShortText& text, GrammarTable& table, Random& random) {
+  if (!table.built) buildGrammarTable(table, random);
   // Every replacement removes at least one capital or digit and writes none,
   // so each loop ends.
   for (int row = 0; row < kGrammarRows; ++row) {
     const std::string_view source = kGrammarTable[row].source;
     for (int at = text.find(source); at > 0; at = text.find(source)) {
       text.erase(at, static_cast<int>(source.size()));
-      text.insert(state.grammarTargets[row], at);
+      text.insert(table.targets[row], at);
     }
   }
   text = upperCase(text);

@@ -110,11 +110,11 @@ bool lineHasLetter(const RawLine& rawLine) {
   return false;
 }
 
-bool buildTurnLines(SessionState& state) {
-  const int n = textLength(state.rawLine);
-  const std::string_view typed(reinterpret_cast<const char*>(state.rawLine.data()), n);
+bool buildTurnLines(TurnLines& lines) {
+  const int n = textLength(lines.rawLine);
+  const std::string_view typed(reinterpret_cast<const char*>(lines.rawLine.data()), n);
 
-  state.fullLine = typed;
+  lines.fullLine = typed;
   ShortText cleanLine(255, typed);
   for (int i = 1; i <= cleanLine.length(); ++i) {
     const unsigned char c = cleanLine.at(i);
@@ -130,14 +130,14 @@ bool buildTurnLines(SessionState& state) {
   while (kept > 0 && cleanLine.at(kept) == ' ') --kept;
   cleanLine.erase(kept + 1, cleanLine.length() - kept);
 
-  state.patientLine = ShortText(" ") + upperCase(cleanLine).view() + " ";
+  lines.patientLine = ShortText(" ") + upperCase(cleanLine).view() + " ";
 
-  state.fullLine = ShortText(" ") + upperCase(state.fullLine).view() + " ";
+  lines.fullLine = ShortText(" ") + upperCase(lines.fullLine).view() + " ";
   int leading = 0;
-  while (leading < state.fullLine.length() && state.fullLine.at(leading + 1) == ' ') ++leading;
-  if (leading > 1) state.fullLine.erase(1, leading - 1);
+  while (leading < lines.fullLine.length() && lines.fullLine.at(leading + 1) == ' ') ++leading;
+  if (leading > 1) lines.fullLine.erase(1, leading - 1);
 
-  if (state.patientLine == " Q ") state.patientLine = " QUIT ";
+  if (lines.patientLine == " Q ") lines.patientLine = " QUIT ";
   return false;
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "common/short_text.h"
-#include "session/session_state.h"
+#include "text/turn_lines.h"
 
 namespace zorva {
 
@@ -20,13 +20,13 @@ bool lineIsBlank(const RawLine& rawLine);
 // True when at least one of the 256 bytes is a letter A to Z or a to z.
 bool lineHasLetter(const RawLine& rawLine);
 
-// Builds the two forms of the line from state.rawLine: state.fullLine, the
-// whole line in capitals with one space at each end, and state.patientLine,
+// Builds the two forms of the line from lines.rawLine: lines.fullLine, the
+// whole line in capitals with one space at each end, and lines.patientLine,
 // the line with its marks . , ! ? | : " ; made spaces, the grave accent made
 // an apostrophe, trailing spaces dropped, in capitals with one space at each
 // end; a lone q becomes " QUIT ". True when the line is exactly the exit word
 // qxq; patientLine is then left as it was.
-[[nodiscard]] bool buildTurnLines(SessionState& state);
+[[nodiscard]] bool buildTurnLines(TurnLines& lines);
 
 // Bad-manners points for the swear words in patientLine: each word of the
 // table found (once per line, wherever it stands, also inside a longer word)

@@ -5,7 +5,6 @@
 
 #include "common/random.h"
 #include "common/short_text.h"
-#include "session/session_state.h"
 #include "text/grammar_repair.h"
 #include "text/text_parts.h"
 
@@ -58,25 +57,26 @@ constexpr std::array<PronounRow, kPronounEntries> kPronounRows{{
 
 }  // namespace
 
-void buildPronounTable(int style, SessionState& state) {
-  state.contractionStyle = style == 2 ? 2 : 1;
+void buildPronounTable(int style, PronounTable& table) {
+  table.contractionStyle = style == 2 ? 2 : 1;
   for (std::size_t i = 0; i < kPronounRows.size(); ++i) {
     const PronounRow& row = kPronounRows[i];
-    PronounEntry& entry = state.pronounTable[i];
+    PronounEntry& entry = table.entries[i];
     entry.source = row.source;
-    entry.target = state.contractionStyle == 2 && !row.style2.empty() ? row.style2 : row.style1;
+    entry.target = table.contractionStyle == 2 && !row.style2.empty() ? row.style2 : row.style1;
   }
 }
 
-void swapPronouns(ShortText& text, SessionState& state, Random& random) {
-  if (!state.pronounTableBuilt) {
+void swapPronouns(ShortText& text, SwapTables& tables, Random& random) {
+  PronounTable& table = tables.pronouns;
+  if (!table.built) {
     random.reseedFromClock();
-    buildPronounTable(random.random(2) + 1, state);
-    state.pronounTableBuilt = true;
+    buildPronounTable(random.random(2) + 1, table);
+    table.built = true;
   }
 
   // Every replacement takes capitals out and puts none in, so each loop ends.
-  for (const PronounEntry& entry : state.pronounTable) {
+  for (const PronounEntry& entry : table.entries) {
     for (int at = text.find(entry.source.view()); at > 0; at = text.find(entry.source.view())) {
       text.erase(at, entry.source.length());
       text.insert(entry.target.view(), at);
@@ -84,7 +84,7 @@ void swapPronouns(ShortText& text, SessionState& state, Random& random) {
   }
 
   text = upperCase(text);
-  repairGrammar(text, state, random);
+  repairGrammar(text, tables.grammar, random);
 }
 
 }  // namespace zorva

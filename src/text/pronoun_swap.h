@@ -1,22 +1,45 @@
 #pragma once
 
+#include <array>
+
+#include "common/short_text.h"
+#include "text/grammar_repair.h"
+
 namespace zorva {
 
 class Random;
-class ShortText;
-struct SessionState;
 
-// Fills state.pronounTable with the targets of contraction style 1 or 2 (any
-// other number is taken as 1) and sets state.contractionStyle.
-void buildPronounTable(int style, SessionState& state);
+inline constexpr int kPronounEntries = 29;  // the 28 of the swap and YOUR SELF
+
+struct PronounEntry {
+  ShortText source{12};
+  ShortText target{12};
+};
+
+// The pronoun table, refilled every non-blank turn.
+struct PronounTable {
+  std::array<PronounEntry, kPronounEntries> entries{};
+  int contractionStyle = 1;
+  bool built = false;
+};
+
+// The tables the swap works with: its own and the grammar repair's.
+struct SwapTables {
+  PronounTable pronouns;
+  GrammarTable grammar;
+};
+
+// Fills table.entries with the targets of contraction style 1 or 2 (any
+// other number is taken as 1) and sets table.contractionStyle.
+void buildPronounTable(int style, PronounTable& table);
 
 // Turns first and second person round in text (I AM becomes YOU ARE, YOUR
 // becomes MY), upper-cases it and hands it to the grammar repair. Callers pad
 // text with a space at each end so that words at its edges match.
 //
 // The first swap of a run reseeds random from the clock, draws random(2) + 1
-// as its style and fills the table itself, then sets state.pronounTableBuilt,
+// as its style and fills the table itself, then sets tables.pronouns.built,
 // which is never reset; later swaps use the table as the turn filled it last.
-void swapPronouns(ShortText& text, SessionState& state, Random& random);
+void swapPronouns(ShortText& text, SwapTables& tables, Random& random);
 
 }  // namespace zorva

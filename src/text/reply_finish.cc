@@ -7,7 +7,6 @@
 #include "calendar/calendar_word.h"
 #include "common/clock.h"
 #include "common/random.h"
-#include "session/session_state.h"
 #include "text/pronoun_swap.h"
 #include "text/text_parts.h"
 
@@ -85,19 +84,18 @@ ShortText tidySpacing(const ShortText& text) {
   return tidied;
 }
 
-void finishReply(SessionState& state, const DateTime& now, Random& random) {
-  ShortText& reply = state.replyText;
-
-  replaceMarkers(reply, '|', [&]() -> const ShortText& { return state.patientName; });
+void finishReply(ShortText& reply, const ReplyMarkers& markers, SwapTables& tables, const DateTime& now,
+                 Random& random) {
+  replaceMarkers(reply, '|', [&]() -> const ShortText& { return markers.patientName; });
 
   replaceMarkers(reply, '^', [&]() -> const ShortText& {
-    calendarWord(state.timeWord, now, random);
-    return state.timeWord;
+    calendarWord(markers.timeWord, now, random);
+    return markers.timeWord;
   });
 
-  ShortText& keyword = state.matchedKeyword;
+  ShortText& keyword = markers.keyword;
   if (reply.contains("\\") && keyword != " ") {
-    swapPronouns(keyword, state, random);
+    swapPronouns(keyword, tables, random);
     keyword.erase(1, 1);
     keyword.erase(keyword.length(), 1);
     if (keyword != " ") replaceMarkers(reply, '\\', [&]() -> const ShortText& { return keyword; });

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "session/speech_trace.h"
+#include "author/speech_trace.h"
 #include "support/program_harness.h"
 
 namespace zorva {

@@ -31,14 +31,14 @@ TEST(DataFileTest, PathForTheDirectoryArgument) {
   for (const auto& c : cases) EXPECT_EQ(dataFilePathFor(c.directory), c.path) << "[" << c.directory << "]";
 }
 
-int errorCodeOf(const std::string& path, const std::string& base) {
+RuntimeErrorCode errorCodeOf(const std::string& path, const std::string& base) {
   try {
     locateDataFile(path, base, "loadKnowledgeBase");
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.place(), "loadKnowledgeBase");
     return error.code();
   }
-  return 0;
+  return RuntimeErrorCode{};
 }
 
 TEST(DataFileTest, FindsTheFileWithoutRegardToCase) {
@@ -48,7 +48,7 @@ TEST(DataFileTest, FindsTheFileWithoutRegardToCase) {
   EXPECT_EQ(locateDataFile("kb/Zorva.dat", folder.path(), "x"), folder.file("kb/ZORVA.DAT"));
   EXPECT_EQ(locateDataFile(folder.file("kb/Zorva.dat"), "", "x"), folder.file("kb/ZORVA.DAT"));
   // The folder itself must match exactly.
-  EXPECT_EQ(errorCodeOf("KB/Zorva.dat", folder.path()), kPathNotFound);
+  EXPECT_EQ(errorCodeOf("KB/Zorva.dat", folder.path()), RuntimeErrorCode::PathNotFound);
 }
 
 TEST(DataFileTest, PrefersTheExactNameThenTheFirstInNameOrder) {
@@ -62,12 +62,12 @@ TEST(DataFileTest, PrefersTheExactNameThenTheFirstInNameOrder) {
 
 TEST(DataFileTest, MissingFileFolderOrAFolderInItsPlaceAreRuntimeErrors) {
   TempFolder folder;
-  EXPECT_EQ(errorCodeOf("Zorva.dat", folder.path()), kFileNotFound);
-  EXPECT_EQ(errorCodeOf("nowhere/Zorva.dat", folder.path()), kPathNotFound);
+  EXPECT_EQ(errorCodeOf("Zorva.dat", folder.path()), RuntimeErrorCode::FileNotFound);
+  EXPECT_EQ(errorCodeOf("nowhere/Zorva.dat", folder.path()), RuntimeErrorCode::PathNotFound);
   folder.write("plain", "");
-  EXPECT_EQ(errorCodeOf("plain/Zorva.dat", folder.path()), kPathNotFound);
+  EXPECT_EQ(errorCodeOf("plain/Zorva.dat", folder.path()), RuntimeErrorCode::PathNotFound);
   std::filesystem::create_directory(folder.file("ZORVA.DAT"));
-  EXPECT_EQ(errorCodeOf("Zorva.dat", folder.path()), kAccessDenied);
+  EXPECT_EQ(errorCodeOf("Zorva.dat", folder.path()), RuntimeErrorCode::AccessDenied);
 }
 
 TEST(DataFileTest, SizeAndBytes) {

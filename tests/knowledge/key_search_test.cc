@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "session/session_state.h"
+#include "knowledge/topic_memory.h"
 #include "support/kb_from_records.h"
 #include "support/scripted_random.h"
 
@@ -19,37 +19,35 @@ class KeySearchTest : public ::testing::Test {
       "K FATHER", "R GO ON.", "S FAMILY",          // group 3
       "K Klast", "R I SEE.", "M THAT",             // group 4, the fallback
   });
-  SessionState state;
+  TopicMemory topics;
   ScriptedRandom random;
 };
 
 TEST_F(KeySearchTest, FileOrderDecidesNotPositionOrLength) {
   for (const char* line : {" MY MOTHER SAYS I AM LATE ", " I AM MOTHER ", " MOTHER MOTHER I AM "}) {
-    const KeyNode& key = findKey(line, kb, state, random);
-    EXPECT_EQ(key.text, " I AM ") << line;
-    EXPECT_EQ(state.matchedKeyword, " I AM ") << line;
-    EXPECT_FALSE(state.noKeyMatched) << line;
-    EXPECT_EQ(state.matchedFallbackEcho, " YOURSELF ") << line;
+    const KeyMatch match = findKey(line, kb, topics, random);
+    EXPECT_EQ(match.key->text, " I AM ") << line;
+    EXPECT_EQ(match.keyword, " I AM ") << line;
+    EXPECT_FALSE(match.fallback) << line;
+    EXPECT_EQ(match.fallbackEcho, " YOURSELF ") << line;
   }
-  EXPECT_EQ(findKey(" MY MOTHER ", kb, state, random).groupNumber, 2);
+  EXPECT_EQ(findKey(" MY MOTHER ", kb, topics, random).key->groupNumber, 2);
   EXPECT_TRUE(random.draws().empty());
 }
 
 TEST_F(KeySearchTest, LineWithoutKeyGetsTheFallback) {
   // Lower-case keys never match, and one-word keys match whole words only.
   for (const char* line : {" HELLO THERE ", " SMOTHERED ", " SISTER ", " IAM ", ""}) {
-    const KeyNode& key = findKey(line, kb, state, random);
-    EXPECT_EQ(&key, &kb.keyList.back()) << line;
-    EXPECT_EQ(state.matchedKeyword, " Klast ") << line;
-    EXPECT_TRUE(state.noKeyMatched) << line;
-    EXPECT_EQ(state.matchedFallbackEcho, " THAT ") << line;
+    const KeyMatch match = findKey(line, kb, topics, random);
+    EXPECT_EQ(match.key, &kb.keyList.back()) << line;
+    EXPECT_EQ(match.keyword, " Klast ") << line;
+    EXPECT_TRUE(match.fallback) << line;
+    EXPECT_EQ(match.fallbackEcho, " THAT ") << line;
   }
 }
 
 TEST_F(KeySearchTest, GroupWithoutFallbackEchoLeavesItEmpty) {
-  state.matchedFallbackEcho = " OLD ";
-  findKey(" MY MOTHER ", kb, state, random);
-  EXPECT_TRUE(state.matchedFallbackEcho.empty());
+  EXPECT_TRUE(findKey(" MY MOTHER ", kb, topics, random).fallbackEcho.empty());
 }
 
 TEST_F(KeySearchTest, TopicIsRememberedFourTimesInFive) {
@@ -58,33 +56,33 @@ TEST_F(KeySearchTest, TopicIsRememberedFourTimesInFive) {
     bool remembered;
   };
   for (Case c : {Case{0, true}, Case{1, false}, Case{2, true}, Case{4, true}}) {
-    SessionState fresh;
+    TopicMemory fresh;
     ScriptedRandom draws;
     draws.willDraw({c.draw});
     findKey(" MY FATHER ", kb, fresh, draws);
     EXPECT_EQ(draws.draws(), Draws{"random(5)"}) << c.draw;
-    EXPECT_EQ(fresh.topicAvailable, c.remembered) << c.draw;
-    EXPECT_EQ(fresh.topicSlots[0], c.remembered ? 3 : -1) << c.draw;
+    EXPECT_EQ(fresh.available, c.remembered) << c.draw;
+    EXPECT_EQ(fresh.slots[0], c.remembered ? 3 : -1) << c.draw;
   }
 }
 
 TEST_F(KeySearchTest, NoDrawForAGroupWithoutTopic) {
   for (const char* topic : {"", " ", "  "}) {
     kb.topicName[2] = topic;
-    findKey(" MY MOTHER ", kb, state, random);
+    findKey(" MY MOTHER ", kb, topics, random);
     EXPECT_TRUE(random.draws().empty()) << '"' << topic << '"';
-    EXPECT_FALSE(state.topicAvailable);
+    EXPECT_FALSE(topics.available);
   }
 }
 
 TEST(KeySearchEmptyTest, EmptyKnowledgeBaseAnswersWithNoReplies) {
   KnowledgeBase kb;
-  SessionState state;
+  TopicMemory topics;
   ScriptedRandom random;
-  const KeyNode& key = findKey(" HELLO ", kb, state, random);
-  EXPECT_EQ(key.replyCount, 0);
-  EXPECT_TRUE(state.noKeyMatched);
-  EXPECT_EQ(state.matchedKeyword, " ");
+  const KeyMatch match = findKey(" HELLO ", kb, topics, random);
+  EXPECT_EQ(match.key->replyCount, 0);
+  EXPECT_TRUE(match.fallback);
+  EXPECT_EQ(match.keyword, " ");
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "knowledge/knowledge_base.h"
-#include "session/session_state.h"
+#include "knowledge/topic_memory.h"
 #include "support/kb_from_records.h"
 #include "support/scripted_random.h"
 #include "text/pronoun_swap.h"
+#include "text/turn_lines.h"
 
 namespace zorva {
 namespace {
@@ -34,14 +35,21 @@ class ReplyComposerTest : public ::testing::Test {
     ScriptedRandom warmUp;
     warmUp.byDefault(0);
     ShortText text(" WARM UP ");
-    swapPronouns(text, state, warmUp);
+    swapPronouns(text, tables, warmUp);
   }
 
   // Sets fullLine and patientLine as for a typed line and answers it.
   void compose(std::string_view fullLine) {
-    state.fullLine = fullLine;
-    state.patientLine = screenedLine(fullLine);
-    composeReply(state.patientLine, replyCount, memoryMode, kb, state, random);
+    lines.fullLine = fullLine;
+    lines.patientLine = screenedLine(fullLine);
+    answer(lines.patientLine);
+  }
+
+  // Answers line as the turn loop does, keeping what the composition gives.
+  void answer(const ShortText& line) {
+    reply = composeReply(line, memoryMode == 'R', lines, kb, topics, tables, random);
+    replyCount = reply.replyCount;
+    memoryMode = reply.memoryMode;
   }
 
   KnowledgeBase kb = kbFromRecords({
@@ -53,8 +61,12 @@ class ReplyComposerTest : public ::testing::Test {
       "P",
       "K Klast", "R PLEASE GO ON.", "R YOU SAY *?", "M THAT",                  // 5, the fallback
   });
-  SessionState state;
+  TurnLines lines;
+  TopicMemory topics;
+  SwapTables tables;
+  ShortText memoryLine{255};
   ScriptedRandom random;
+  ComposedReply reply;
   std::int16_t replyCount = 0;
   char memoryMode = 0;
 };
@@ -110,7 +122,7 @@ TEST_F(ReplyComposerTest, EchoAndFallbackEcho) {
   for (const Case& c : cases) {
     random.willDraw({c.reply});
     compose(c.fullLine);
-    EXPECT_EQ(state.replyText, c.expected) << c.fullLine;
+    EXPECT_EQ(reply.text, c.expected) << c.fullLine;
   }
 }
 
@@ -119,7 +131,7 @@ TEST_F(ReplyComposerTest, MarkerAtTheVeryEndIsDroppedWithNothingInserted) {
   random.willDrawReal({0.5});
   random.willDraw({0});
   compose(" I AM SAD ");
-  EXPECT_EQ(state.replyText, " WHY ARE YOU");
+  EXPECT_EQ(reply.text, " WHY ARE YOU");
 }
 
 TEST_F(ReplyComposerTest, OutputsAndReplySource) {
@@ -128,22 +140,22 @@ TEST_F(ReplyComposerTest, OutputsAndReplySource) {
   compose(" MY MOTHER HATES ME ");
   EXPECT_EQ(replyCount, 3);
   EXPECT_EQ(memoryMode, 1);
-  EXPECT_EQ(state.replySource.kind, Kind::Key);
-  EXPECT_EQ(state.replySource.keyText, " MOTHER ");
-  EXPECT_EQ(state.replySource.group, 2);
-  EXPECT_EQ(state.replySource.replyNumber, 3);
+  EXPECT_EQ(reply.source.kind, Kind::Key);
+  EXPECT_EQ(reply.source.keyText, " MOTHER ");
+  EXPECT_EQ(reply.source.group, 2);
+  EXPECT_EQ(reply.source.replyNumber, 3);
 
   // The fallback group stands after P: not memorable.
   random.willDrawReal({0.5, 0.5});
   random.willDraw({0});
   compose(" HELLO ");
-  EXPECT_EQ(state.replyText, " PLEASE GO ON. ");
+  EXPECT_EQ(reply.text, " PLEASE GO ON. ");
   EXPECT_EQ(replyCount, 2);
   EXPECT_EQ(memoryMode, 0);
-  EXPECT_TRUE(state.noKeyMatched);
-  EXPECT_EQ(state.replySource.kind, Kind::Fallback);
-  EXPECT_EQ(state.replySource.group, 5);
-  EXPECT_EQ(state.replySource.replyNumber, 1);
+  EXPECT_TRUE(reply.match.fallback);
+  EXPECT_EQ(reply.source.kind, Kind::Fallback);
+  EXPECT_EQ(reply.source.group, 5);
+  EXPECT_EQ(reply.source.replyNumber, 1);
 }
 
 TEST_F(ReplyComposerTest, PreviousLineChanceOnTheFirstTurnDrawsButIsNotTaken) {
@@ -165,49 +177,51 @@ TEST_F(ReplyComposerTest, PreviousLineChanceOnTheFirstTurnDrawsButIsNotTaken) {
     compose(c.fullLine);
     EXPECT_EQ(random.draws(), c.draws) << c.fullLine;
     EXPECT_TRUE(random.scriptUsedUp()) << c.fullLine;
-    EXPECT_NE(state.replySource.kind, Kind::Previous) << c.fullLine;
-    EXPECT_EQ(state.replySource.keyText, c.key) << c.fullLine;
+    EXPECT_NE(reply.source.kind, Kind::Previous) << c.fullLine;
+    EXPECT_EQ(reply.source.keyText, c.key) << c.fullLine;
   }
 }
 
 TEST_F(ReplyComposerTest, PreviousLineChanceAnswersThePreviousLine) {
-  state.previousLine = " I AM LONELY ";
+  lines.previousLine = " I AM LONELY ";
   random.willDrawReal({0.3});  // after the fallback: taken below 0.4
   random.willDraw({0});
   compose(" HELLO THERE ");
   EXPECT_EQ(random.draws(), (Draws{"real", "random(1)"}));
-  EXPECT_EQ(state.replyText, " WHY ARE YOU LONELY ? ");
-  EXPECT_EQ(state.matchedKeyword, " I AM ");
-  EXPECT_FALSE(state.noKeyMatched);
-  EXPECT_EQ(state.matchedFallbackEcho, " YOURSELF ");
+  EXPECT_EQ(reply.text, " WHY ARE YOU LONELY ? ");
+  EXPECT_EQ(reply.match.keyword, " I AM ");
+  EXPECT_FALSE(reply.match.fallback);
+  EXPECT_EQ(reply.match.fallbackEcho, " YOURSELF ");
   EXPECT_EQ(replyCount, 1);
-  EXPECT_EQ(state.replySource.kind, Kind::Previous);
-  EXPECT_EQ(state.fullLine, " HELLO THERE ");
+  EXPECT_EQ(reply.source.kind, Kind::Previous);
+  EXPECT_EQ(lines.fullLine, " HELLO THERE ");
 }
 
 TEST_F(ReplyComposerTest, DrawsInOrderWithTopicsOnBothSearches) {
-  state.previousLine = " BECAUSE IT IS LATE ";
+  lines.previousLine = " BECAUSE IT IS LATE ";
   random.willDraw({0});        // remember the topic of the present line
   random.willDrawReal({0.009});  // one real for a key other than the fallback: taken
   random.willDraw({0, 0});     // the topic of the previous line, the reply
   compose(" BECAUSE I SAID SO ");
   EXPECT_EQ(random.draws(), (Draws{"random(5)", "real", "random(5)", "random(1)"}));
-  EXPECT_EQ(state.topicSlots[0], 4);
-  EXPECT_EQ(state.replySource.kind, Kind::Previous);
+  EXPECT_EQ(topics.slots[0], 4);
+  EXPECT_EQ(reply.source.kind, Kind::Previous);
 }
 
 TEST_F(ReplyComposerTest, FirstSwapOfTheRunDrawsAfterTheReplyChoice) {
-  SessionState fresh;
-  fresh.fullLine = " I AM SAD ";
+  TurnLines freshLines;
+  freshLines.fullLine = " I AM SAD ";
+  TopicMemory freshTopics;
+  SwapTables freshTables;
   ScriptedRandom draws;
   draws.willDrawReal({0.5});
   draws.byDefault(0);
-  composeReply(" I AM SAD ", replyCount, memoryMode, kb, fresh, draws);
+  const ComposedReply fresh = composeReply(" I AM SAD ", false, freshLines, kb, freshTopics, freshTables, draws);
   ASSERT_GE(draws.draws().size(), 3u);
   EXPECT_EQ(draws.draws()[0], "real");
   EXPECT_EQ(draws.draws()[1], "random(1)");
   EXPECT_EQ(draws.draws()[2], "reseed");
-  EXPECT_EQ(fresh.replyText, " WHY ARE YOU SAD ? ");
+  EXPECT_EQ(fresh.text, " WHY ARE YOU SAD ? ");
 }
 
 TEST_F(ReplyComposerTest, RepeatedCallsSeeTheSameLineAndLeaveFullLineAlone) {
@@ -216,30 +230,30 @@ TEST_F(ReplyComposerTest, RepeatedCallsSeeTheSameLineAndLeaveFullLineAlone) {
     random.willDrawReal({0.5});
     random.willDraw({0});
     compose(fullLine);
-    EXPECT_EQ(state.replyText, " WHY ARE YOU SAD ? ") << call;
-    EXPECT_EQ(state.fullLine, fullLine) << call;
+    EXPECT_EQ(reply.text, " WHY ARE YOU SAD ? ") << call;
+    EXPECT_EQ(lines.fullLine, fullLine) << call;
   }
 }
 
 TEST_F(ReplyComposerTest, MemoryModeEchoesTheMemorisedLine) {
-  state.fullLine = " NOTHING MUCH ";
-  state.memoryLine = " I AM LONELY ";
+  lines.fullLine = " NOTHING MUCH ";
+  memoryLine = " I AM LONELY ";
 
   memoryMode = 'R';
   random.willDrawReal({0.5});
   random.willDraw({0});
-  composeReply(state.memoryLine, replyCount, memoryMode, kb, state, random);
-  EXPECT_EQ(state.replyText, " WHY ARE YOU LONELY ? ");
+  answer(memoryLine);
+  EXPECT_EQ(reply.text, " WHY ARE YOU LONELY ? ");
   EXPECT_EQ(memoryMode, 1);
-  EXPECT_EQ(state.replySource.kind, Kind::Memory);
-  EXPECT_EQ(state.fullLine, " NOTHING MUCH ");
+  EXPECT_EQ(reply.source.kind, Kind::Memory);
+  EXPECT_EQ(lines.fullLine, " NOTHING MUCH ");
 
   // Any other mode cuts the echo from fullLine, where this key is not.
   random.willDrawReal({0.5});
   random.willDraw({0});
-  composeReply(state.memoryLine, replyCount, memoryMode, kb, state, random);
-  EXPECT_EQ(state.replyText, " WHY ARE YOU MYSELF ? ");
-  EXPECT_EQ(state.replySource.kind, Kind::Key);
+  answer(memoryLine);
+  EXPECT_EQ(reply.text, " WHY ARE YOU MYSELF ? ");
+  EXPECT_EQ(reply.source.kind, Kind::Key);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/runtime_error.h"
+#include "session/patient_session.h"
 #include "support/speech_fixture.h"
 
 namespace zorva {
@@ -46,10 +47,10 @@ TEST_F(HistoryIndexTest, OpensTheLogTheIndexNamesAndAdvancesIt) {
     TempFolder here;
     state.currentDirectory = here.path();
     here.write(kIndex, c.line1 + "\r\n" + kComment + "\r\nan extra line\r\n");
-    ASSERT_TRUE(startConversationLog(state, outside)) << c.line1;
-    state.logFile.close();
-    EXPECT_EQ(state.logName, c.logName) << c.line1;
-    EXPECT_EQ(state.logNumber, c.number) << c.line1;
+    ASSERT_TRUE(startConversationLog(state.log, state.currentDirectory, outside) == LogStart::Opened) << c.line1;
+    state.log.file.close();
+    EXPECT_EQ(state.log.name, c.logName) << c.line1;
+    EXPECT_EQ(state.log.number, c.number) << c.line1;
     EXPECT_EQ(here.read(kIndex), indexOf(c.indexAfter)) << c.line1 << ": extra lines go";
     EXPECT_EQ(here.read("HISTORY/" + c.logName + ".LOG"),
               "QMX-Zorva V3.86 log file #" + std::to_string(c.number) + ".\r\n" +
@@ -67,10 +68,10 @@ TEST_F(HistoryIndexTest, ADamagedIndexIsReportedAndLeftAsItIs) {
     screen.setWindow(1, 1, 80, 25);
     screen.clearWindow();
     screen.typeKeys("x");
-    EXPECT_FALSE(startConversationLog(state, outside)) << line1;
+    EXPECT_FALSE(openConversationLog(state, outside)) << line1;
     EXPECT_EQ(screen.keysLeft(), 0u) << "the key is consumed";
     EXPECT_EQ(here.read(kIndex), line1 + "\r\n" + kComment + "\r\n");
-    EXPECT_FALSE(state.logFile.isOpen());
+    EXPECT_FALSE(state.log.file.isOpen());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(here.file("HISTORY")),
                             std::filesystem::directory_iterator()),
               1)
@@ -87,8 +88,8 @@ TEST_F(HistoryIndexTest, ADamagedIndexIsReportedAndLeftAsItIs) {
 }
 
 TEST_F(HistoryIndexTest, FirstUseMakesTheFolderAndAFreshIndex) {
-  ASSERT_TRUE(startConversationLog(state, outside));
-  EXPECT_EQ(state.logName, "LOG00001");
+  ASSERT_TRUE(startConversationLog(state.log, state.currentDirectory, outside) == LogStart::Opened);
+  EXPECT_EQ(state.log.name, "LOG00001");
   EXPECT_EQ(folder.read(kIndex), indexOf("LOG00002"));
   EXPECT_TRUE(folder.exists("HISTORY/LOG00001.LOG"));
   EXPECT_FALSE(folder.exists("HISTORY/ZORVHST.TMP"));
@@ -96,17 +97,17 @@ TEST_F(HistoryIndexTest, FirstUseMakesTheFolderAndAFreshIndex) {
 
 TEST_F(HistoryIndexTest, AnIndexWithPlainLineFeedsReads) {
   writeIndex("LOG00007\n");
-  ASSERT_TRUE(startConversationLog(state, outside));
-  EXPECT_EQ(state.logName, "LOG00007");
+  ASSERT_TRUE(startConversationLog(state.log, state.currentDirectory, outside) == LogStart::Opened);
+  EXPECT_EQ(state.log.name, "LOG00007");
 }
 
 TEST_F(HistoryIndexTest, ALogIsNeverReplaced) {
   writeIndex(indexOf("LOG00009"));
   folder.write("HISTORY/LOG00009.LOG", "an old conversation\r\n");
   folder.write("HISTORY/LOG00010.LOG", "another\r\n");
-  ASSERT_TRUE(startConversationLog(state, outside));
-  EXPECT_EQ(state.logName, "LOG00011");
-  EXPECT_EQ(state.logNumber, 11);
+  ASSERT_TRUE(startConversationLog(state.log, state.currentDirectory, outside) == LogStart::Opened);
+  EXPECT_EQ(state.log.name, "LOG00011");
+  EXPECT_EQ(state.log.number, 11);
   EXPECT_EQ(log("LOG00009"), "an old conversation\r\n");
   EXPECT_EQ(log("LOG00010"), "another\r\n");
   EXPECT_EQ(folder.read(kIndex), indexOf("LOG00012"));
@@ -116,15 +117,15 @@ TEST_F(HistoryIndexTest, ALogIsNeverReplaced) {
 TEST_F(HistoryIndexTest, AfterTheLastNumberTheHistoryIsFull) {
   writeIndex(indexOf("LOG99998"));
   folder.write("HISTORY/LOG99998.LOG", "old\r\n");
-  ASSERT_TRUE(startConversationLog(state, outside));
-  EXPECT_EQ(state.logName, "LOG99999");
-  state.logFile.close();
+  ASSERT_TRUE(startConversationLog(state.log, state.currentDirectory, outside) == LogStart::Opened);
+  EXPECT_EQ(state.log.name, "LOG99999");
+  state.log.file.close();
   EXPECT_EQ(folder.read(kIndex), indexOf("LOG99999")) << "the index keeps naming the last number";
 
   screen.typeKeys("x");
-  EXPECT_FALSE(startConversationLog(state, outside));
+  EXPECT_FALSE(openConversationLog(state, outside));
   EXPECT_EQ(screen.keysLeft(), 0u);
-  EXPECT_FALSE(state.logFile.isOpen());
+  EXPECT_FALSE(state.log.file.isOpen());
   EXPECT_EQ(log("LOG99999"), "QMX-Zorva V3.86 log file #99999.\r\nStarting time: 5-Jun-2000, 9:07:03.\r\n");
   EXPECT_EQ(log("LOG99998"), "old\r\n");
   EXPECT_EQ(folder.read(kIndex), indexOf("LOG99999"));
@@ -152,9 +153,9 @@ TEST_F(HistoryIndexTest, DateAndTimeAreSeparateReadings) {
   ReadingsClock midnight({DateTime{2000, 12, 31, 0, 23, 59, 59}, DateTime{2001, 1, 1, 1, 0, 0, 0},
                           DateTime{2001, 1, 1, 1, 0, 31, 4}});
   Outside there{console, midnight, random, system};
-  ASSERT_TRUE(startConversationLog(state, there));
-  endConversationLog(state, there);
-  EXPECT_FALSE(state.logFile.isOpen());
+  ASSERT_TRUE(startConversationLog(state.log, state.currentDirectory, there) == LogStart::Opened);
+  endConversationLog(state.log, there);
+  EXPECT_FALSE(state.log.file.isOpen());
   EXPECT_EQ(log("LOG00001"),
             "QMX-Zorva V3.86 log file #1.\r\n"
             "Starting time: 31-Dec-2000, 0:00:00.\r\n"
@@ -165,10 +166,10 @@ TEST_F(HistoryIndexTest, DateAndTimeAreSeparateReadings) {
 TEST_F(HistoryIndexTest, AHistoryThatIsNoFolderStopsTheProgram) {
   folder.write("HISTORY", "not a folder");
   try {
-    (void)startConversationLog(state, outside);
+    (void)startConversationLog(state.log, state.currentDirectory, outside);
     FAIL() << "no error";
   } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.code(), kPathNotFound);
+    EXPECT_EQ(error.code(), RuntimeErrorCode::PathNotFound);
   }
 }
 

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "console/line_editor.h"
-#include "console/say.h"
 #include "records/history_index.h"
 #include "records/log_lines.h"
+#include "speech/line_editor.h"
+#include "speech/say.h"
 #include "support/speech_fixture.h"
 
 namespace zorva {
@@ -34,14 +34,14 @@ TEST_F(LogFileTest, AKilledConversationKeepsEveryLine) {
         (void)!write(ready[1], "k", 1);
         for (;;) pause();
       });
-      if (!startConversationLog(state, outside)) _exit(2);
-      logPatientRecord(state);
-      say(ShortText(" HELLO, DAN. HOW ARE YOU?"), state, outside);
+      if (startConversationLog(state.log, state.currentDirectory, outside) != LogStart::Opened) _exit(2);
+      logPatientRecord(state.log, state.patientName);
+      say(ShortText(" HELLO, DAN. HOW ARE YOU?"), state.voice(), outside);
       screen.typeKeys("Not so well.\r");
-      readPatientLine(state, outside);
-      say(ShortText(" WHY NOT SO WELL?"), state, outside);
+      readPatientLine(state.lines.rawLine, state.log, outside);
+      say(ShortText(" WHY NOT SO WELL?"), state.voice(), outside);
       screen.typeKeys("Because");
-      readPatientLine(state, outside);
+      readPatientLine(state.lines.rawLine, state.log, outside);
     } catch (...) {
     }
     _exit(1);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "console/line_editor.h"
-#include "console/say.h"
 #include "records/history_index.h"
+#include "speech/line_editor.h"
+#include "speech/say.h"
 #include "support/speech_fixture.h"
 
 namespace zorva {
@@ -23,7 +23,7 @@ class LogLinesTest : public SpeechFixture {
   void patientTypes(const std::string& keys) {
     screen.writeText(" > ");
     screen.typeKeys(keys);
-    readPatientLine(state, outside);
+    readPatientLine(state.lines.rawLine, state.log, outside);
   }
 
   // The log's lines without their CR LF; a last line without CR LF is kept
@@ -55,23 +55,23 @@ TEST_F(LogLinesTest, AShortConversationIsLoggedLineByLine) {
   };
   for (const NameCase& c : cases) {
     clock.set(DateTime{2000, 6, 5, 0, 9, 7, 3});
-    ASSERT_TRUE(startConversationLog(state, outside));
+    ASSERT_TRUE(startConversationLog(state.log, state.currentDirectory, outside) == LogStart::Opened);
     setPatient(c.name);
-    logPatientRecord(state);
-    say(ShortText(" GOOD MORNING, " + c.name + "."), state, outside);
+    logPatientRecord(state.log, state.patientName);
+    say(ShortText(" GOOD MORNING, " + c.name + "."), state.voice(), outside);
     patientTypes("I am sad.\r");
-    say(ShortText("~ THIS IS SHOWN ONLY."), state, outside);
-    say(ShortText("WHY ARE YOU SAD?"), state, outside);
+    say(ShortText("~ THIS IS SHOWN ONLY."), state.voice(), outside);
+    say(ShortText("WHY ARE YOU SAD?"), state.voice(), outside);
     patientTypes("\r");
-    say(ShortText(" DO YOU REALLY WANT TO QUIT?"), state, outside);
-    logDecision(state, Decision::Quit);
-    say(ShortText(" GOODBYE!"), state, outside);
+    say(ShortText(" DO YOU REALLY WANT TO QUIT?"), state.voice(), outside);
+    logDecision(state.log, state.patientNameShown, Decision::Quit);
+    say(ShortText(" GOODBYE!"), state.voice(), outside);
     clock.set(DateTime{2000, 6, 5, 0, 9, 31, 40});
-    endConversationLog(state, outside);
+    endConversationLog(state.log, outside);
 
     const std::string shown = state.patientNameShown.str();
     const std::vector<std::string> expected = {
-        "QMX-Zorva V3.86 log file #" + std::to_string(state.logNumber) + ".",
+        "QMX-Zorva V3.86 log file #" + std::to_string(state.log.number) + ".",
         "Starting time: 5-Jun-2000, 9:07:03.",
         "",
         "Patient: " + c.name + ".",
@@ -86,17 +86,17 @@ TEST_F(LogLinesTest, AShortConversationIsLoggedLineByLine) {
         "",
         "Conversation ended at: 9:31:40.",
     };
-    EXPECT_EQ(logLines(state.logName.str()), expected) << c.name;
+    EXPECT_EQ(logLines(state.log.name.str()), expected) << c.name;
   }
 }
 
 TEST_F(LogLinesTest, DecisionsAndTheMannersEnding) {
-  ASSERT_TRUE(startConversationLog(state, outside));
+  ASSERT_TRUE(startConversationLog(state.log, state.currentDirectory, outside) == LogStart::Opened);
   setPatient("ANNA");
-  logDecision(state, Decision::Continue);
-  logDecision(state, Decision::NewPatient);
-  logMannersEnding(state);
-  state.logFile.close();
+  logDecision(state.log, state.patientNameShown, Decision::Continue);
+  logDecision(state.log, state.patientNameShown, Decision::NewPatient);
+  logMannersEnding(state.log);
+  state.log.file.close();
   const std::vector<std::string> lines = logLines("LOG00001");
   const std::vector<std::string> tail(lines.begin() + 2, lines.end());
   const std::vector<std::string> expected = {
@@ -108,9 +108,9 @@ TEST_F(LogLinesTest, DecisionsAndTheMannersEnding) {
 }
 
 TEST_F(LogLinesTest, CodePage437BytesAreLoggedAsTheyAre) {
-  ASSERT_TRUE(startConversationLog(state, outside));
-  say(ShortText(" CAF\x82 \xC4\xC4"), state, outside);
-  state.logFile.close();
+  ASSERT_TRUE(startConversationLog(state.log, state.currentDirectory, outside) == LogStart::Opened);
+  say(ShortText(" CAF\x82 \xC4\xC4"), state.voice(), outside);
+  state.log.file.close();
   EXPECT_EQ(logLines("LOG00001").back(), "Zorva: CAF\x82 \xC4\xC4");
 }
 

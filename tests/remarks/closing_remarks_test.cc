@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "speech/say.h"
 #include "support/speech_fixture.h"
 
 namespace zorva {
@@ -15,21 +16,10 @@ class ClosingRemarksTest : public SpeechFixture {
   ClosingRemarksTest() { openLog(); }
 };
 
-TEST_F(ClosingRemarksTest, QuitQuestionTurnsWhiteBeforeSaying) {
-  random.willDraw({32});
-  random.byDefault(5);
-  quitQuestion(state, outside);
-  EXPECT_EQ(random.draws().front(), "random(38)");
-  ASSERT_FALSE(console.trace().empty());
-  EXPECT_EQ(console.trace().front(), "color 15");
-  EXPECT_EQ(screen.rowText(1), " PLEASE ACKNOWLEDGE YOUR EXIT BY PRESSING \"Q\"");
-  EXPECT_EQ(logText(), "Zorva: PLEASE ACKNOWLEDGE YOUR EXIT BY PRESSING \"Q\"\r\n");
-}
-
 TEST_F(ClosingRemarksTest, GoodbyeUsesTheGivenWord) {
   random.willDraw({38});
   random.byDefault(5);
-  goodbyeRemark("FRIDAY", state, outside);
+  say(goodbyeRemark("FRIDAY", state.patientName, random), state.voice(), outside);
   EXPECT_EQ(random.draws().front(), "random(43)");
   EXPECT_EQ(logText(), "Zorva: IT WASN'T BAD TALKING TO YOU, DAN, ENJOY THE REST OF THIS FRIDAY!\r\n");
 }
@@ -39,7 +29,7 @@ TEST_F(ClosingRemarksTest, MannersFarewellMakesItsOwnCalendarWordFirst) {
   // No lead-in, not the weekday alone, the holiday test made; then entry 1.
   random.willDraw({1, 1, 2, 0});
   random.byDefault(5);
-  mannersFarewell(state, outside);
+  say(mannersFarewell(state.patientName, clock.now(), random), state.voice(), outside);
   ASSERT_GE(random.draws().size(), 4u);
   const std::vector<std::string> first(random.draws().begin(), random.draws().begin() + 4);
   EXPECT_EQ(first, (std::vector<std::string>{"random(3)", "random(6)", "random(5)", "random(22)"}));
@@ -51,7 +41,7 @@ TEST_F(ClosingRemarksTest, MannersFarewellMakesItsOwnCalendarWordFirst) {
 TEST_F(ClosingRemarksTest, LastFarewellKeepsItsTenSpaces) {
   random.willDraw({1, 1, 0, 21});
   random.byDefault(5);
-  mannersFarewell(state, outside);
+  say(mannersFarewell(state.patientName, clock.now(), random), state.voice(), outside);
   EXPECT_EQ(logText(),
             "Zorva: YOU DON'T SEEM TO BE ABLE TO TALK WITH ME LIKE A NORMAL CULTIVATED HUMAN BEING. I AM "
             "HEREBY REFERING YOU TO A GOOD PSYCHIATRIST HOTLINE: 1-919-INSANE.          COME BACK AFTER "

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "speech/say.h"
 #include "support/speech_fixture.h"
 
 namespace zorva {
@@ -18,7 +19,7 @@ class ScreeningRemarksTest : public SpeechFixture {
 TEST_F(ScreeningRemarksTest, BlankEntrySixOnlyStartsANewLine) {
   screen.writeText("ABC");
   random.willDraw({5});
-  blankRemark(state, outside);
+  sayRemark(blankRemark(state.patientName, random), state.voice(), outside);
   EXPECT_EQ(random.draws(), std::vector<std::string>{"random(51)"});
   EXPECT_EQ(console.trace(), std::vector<std::string>{"newline"});
   EXPECT_EQ(screen.cursorColumn(), 1);
@@ -28,7 +29,7 @@ TEST_F(ScreeningRemarksTest, BlankEntrySixOnlyStartsANewLine) {
 }
 
 struct Spoken {
-  void (*remark)(SessionState&, Outside&);
+  ShortText (*remark)(const ShortText&, Random&);
   int entries;
   int draw;
   const char* shown;
@@ -49,7 +50,7 @@ TEST_F(ScreeningRemarksTest, RemarkIsTypedOutAndLoggedWithTheName) {
     random.forgetDraws();
     random.willDraw({spoken.draw});
     random.byDefault(5);  // no typing mistakes, no thinking pauses
-    spoken.remark(state, outside);
+    say(spoken.remark(state.patientName, random), state.voice(), outside);
     ASSERT_FALSE(random.draws().empty());
     EXPECT_EQ(random.draws().front(), "random(" + std::to_string(spoken.entries) + ")") << spoken.shown;
     EXPECT_EQ(screen.rowText(++row), spoken.shown);
@@ -61,7 +62,7 @@ TEST_F(ScreeningRemarksTest, RemarkIsTypedOutAndLoggedWithTheName) {
 TEST_F(ScreeningRemarksTest, LongTalkRemarkReplacesTheTextAndShowsNothing) {
   ShortText text = " WHATEVER THE KNOWLEDGE BASE SAID";
   random.willDraw({9});
-  longTalkRemark(text, state, random);
+  text = longTalkRemark(state.patientName, random);
   EXPECT_EQ(text, " I AM GETTING TIRED, DAN, WE HAVE SPOKE FOR A LONG TIME NOW...");
   EXPECT_EQ(random.draws(), std::vector<std::string>{"random(16)"});
   EXPECT_TRUE(console.trace().empty());

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "session/speech_trace.h"
+#include "author/speech_trace.h"
+#include "speech/say.h"
 #include "support/speech_fixture.h"
 
 namespace zorva {
@@ -24,6 +25,26 @@ TEST(PatientSessionTest, NamesMustBePlausible) {
   };
   for (const auto& c : cases) EXPECT_EQ(isPlausibleName(c.name), c.accepted) << c.name;
   EXPECT_FALSE(isPlausibleName(std::string(79, 'A') + "E"));
+}
+
+class NamePromptTest : public SpeechFixture {
+ protected:
+  NamePromptTest() { openLog(); }
+};
+
+TEST_F(NamePromptTest, IsStoredAfterClearingAndShownUnlogged) {
+  screen.writeText("OLD SCREEN");
+  random.willDraw({7});
+  chooseNamePrompt(state, outside);
+  EXPECT_EQ(random.draws(), std::vector<std::string>{"random(34)"});
+  EXPECT_EQ(state.namePrompt, "~ WHAT IS YOUR FIRST NAME:");
+  EXPECT_EQ(console.trace(), (std::vector<std::string>{"clear", "color 15"}));
+  EXPECT_EQ(screen.screenText(), std::string(25, '\n'));
+
+  random.byDefault(5);
+  say(state.namePrompt, state.voice(), outside);
+  EXPECT_EQ(screen.rowText(1), " WHAT IS YOUR FIRST NAME:");
+  EXPECT_EQ(logText(), "");
 }
 
 // The set-up on its own, every chance answered 1 unless pinned.
@@ -74,7 +95,7 @@ TEST_F(PatientSetUpTest, BothLinesOfTheOldProgramGreetingComeBeforeTheGreeting) 
 TEST_F(PatientSetUpTest, TheExitWordAtTheNamePromptLeavesTheLogWithItsHeader) {
   screen.typeKeys("QxQ\r");
   EXPECT_FALSE(startPatientSession(state, outside));
-  EXPECT_FALSE(state.logFile.isOpen());
+  EXPECT_FALSE(state.log.file.isOpen());
   EXPECT_TRUE(spoken.empty());
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "author/scripted_patient.h"
 #include "common/clock.h"
 #include "common/fixed_system_info.h"
 #include "common/outside.h"
@@ -11,7 +12,6 @@
 #include "common/stepping_clock.h"
 #include "console/scripted_console.h"
 #include "knowledge/knowledge_base.h"
-#include "session/scripted_patient.h"
 #include "session/session_state.h"
 
 namespace zorva {

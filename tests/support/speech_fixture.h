@@ -8,6 +8,7 @@
 #include "common/outside.h"
 #include "common/stepping_clock.h"
 #include "console/scripted_console.h"
+#include "records/log_lines.h"
 #include "session/session_state.h"
 #include "support/recording_console.h"
 #include "support/scripted_random.h"
@@ -34,10 +35,11 @@ class SpeechFixture : public testing::Test {
     for (std::size_t i = 1; i < shown.size(); ++i)
       if (shown[i] >= 'A' && shown[i] <= 'Z') shown[i] = static_cast<char>(shown[i] - 'A' + 'a');
     state.patientNameShown = shown;
+    labelLog(state.log, state.patientName, state.patientNameShown);
   }
 
   // Opens a plain log in the folder; logText() reads it back.
-  void openLog() { ASSERT_TRUE(state.logFile.createNew(folder.file("test.log"))); }
+  void openLog() { ASSERT_TRUE(state.log.file.createNew(folder.file("test.log"))); }
   std::string logText() const { return folder.read("test.log"); }
 
   TempFolder folder;

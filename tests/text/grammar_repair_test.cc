@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/short_text.h"
-#include "session/session_state.h"
 #include "support/scripted_random.h"
 
 namespace zorva {
@@ -33,7 +32,7 @@ class GrammarRepairTest : public ::testing::Test {
     return text;
   }
 
-  SessionState state;
+  GrammarTable state;
   ScriptedRandom random;
 };
 
@@ -83,7 +82,7 @@ TEST_F(GrammarRepairTest, BuildDrawsOnceInItsOrder) {
   const std::vector<std::string> expectedDraws{"reseed",    "random(2)", "random(2)", "random(2)", "random(2)",
                                                "random(2)", "random(2)", "random(2)", "random(2)", "random(2)"};
   EXPECT_EQ(random.draws(), expectedDraws);
-  EXPECT_TRUE(state.grammarTableBuilt);
+  EXPECT_TRUE(state.built);
 
   const Case cases[] = {
       {" WE WAS ", " YOU WERE "},      {" DONT ", " DON'T "},
@@ -102,7 +101,7 @@ TEST_F(GrammarRepairTest, BuildDrawsOnceInItsOrder) {
 TEST_F(GrammarRepairTest, DontTakesEitherFormForTheWholeRun) {
   const Case forms[] = {{" I DONT KNOW ", " I DON'T KNOW "}, {" I DONT KNOW ", " I DO NOT KNOW "}};
   for (int draw = 1; draw >= 0; --draw) {
-    SessionState freshRun;
+    GrammarTable freshRun;
     ScriptedRandom freshRandom;
     freshRandom.willDraw({1, draw, 1, 1, 1, 1, 1, 1, 1});
     const Case& form = forms[1 - draw];

@@ -115,7 +115,7 @@ TEST(LineScreeningTest, BuildTurnLinesGivesBothForms) {
       {"caf\xe9 ol\xe9", " CAF\xe9 OL\xe9 ", " CAF\xe9 OL\xe9 "},
   };
   for (const auto& c : cases) {
-    SessionState state;
+    TurnLines state;
     state.rawLine = typed(c.typed);
     prepareRawLine(state.rawLine);
     EXPECT_FALSE(buildTurnLines(state)) << c.typed;
@@ -125,7 +125,7 @@ TEST(LineScreeningTest, BuildTurnLinesGivesBothForms) {
 }
 
 TEST(LineScreeningTest, OnlyTheExactSmallExitWordEndsTheProgram) {
-  SessionState state;
+  TurnLines state;
   state.patientLine = " EARLIER ";
   state.rawLine = typed("qxq");
   prepareRawLine(state.rawLine);
@@ -139,7 +139,7 @@ TEST(LineScreeningTest, OnlyTheExactSmallExitWordEndsTheProgram) {
 }
 
 TEST(LineScreeningTest, BuildTurnLinesStaysInsideLongLines) {
-  SessionState state;
+  TurnLines state;
   state.rawLine.fill('b');  // 256 letters and no zero byte
   EXPECT_FALSE(buildTurnLines(state));
   EXPECT_EQ(state.patientLine.length(), 255);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/short_text.h"
-#include "session/session_state.h"
 #include "support/scripted_random.h"
 #include "text/grammar_repair.h"
+#include "text/pronoun_swap.h"
 
 namespace zorva {
 namespace {
@@ -20,21 +20,21 @@ class PronounSwapTest : public ::testing::Test {
   PronounSwapTest() {
     random.byDefault(1);
     ShortText warmUp(" ");
-    repairGrammar(warmUp, state, random);
+    repairGrammar(warmUp, state.grammar, random);
     random.forgetDraws();
   }
 
   // Swaps text with the table filled in the given style, as the turn loop
   // leaves it after the first swap of the run.
   ShortText swapped(const char* text, int style) {
-    buildPronounTable(style, state);
-    state.pronounTableBuilt = true;
+    buildPronounTable(style, state.pronouns);
+    state.pronouns.built = true;
     ShortText result(text);
     swapPronouns(result, state, random);
     return result;
   }
 
-  SessionState state;
+  SwapTables state;
   ScriptedRandom random;
 };
 
@@ -73,18 +73,18 @@ TEST_F(PronounSwapTest, EchoesComeBackInZorvasPerson) {
 }
 
 TEST_F(PronounSwapTest, TableHoldsTheStyleAsked) {
-  buildPronounTable(1, state);
-  EXPECT_EQ(state.contractionStyle, 1);
-  EXPECT_EQ(state.pronounTable[0].source, " MY SELF ");
-  EXPECT_EQ(state.pronounTable[5].target, " i am ");
-  EXPECT_EQ(state.pronounTable[12].source, " I'M");
-  EXPECT_EQ(state.pronounTable[12].target, " you're ");
-  buildPronounTable(2, state);
-  EXPECT_EQ(state.contractionStyle, 2);
-  EXPECT_EQ(state.pronounTable[5].target, " i'm ");
-  EXPECT_EQ(state.pronounTable[12].target, " you are ");
-  EXPECT_EQ(state.pronounTable[0].target, " yourself ");
-  for (const PronounEntry& entry : state.pronounTable) {
+  buildPronounTable(1, state.pronouns);
+  EXPECT_EQ(state.pronouns.contractionStyle, 1);
+  EXPECT_EQ(state.pronouns.entries[0].source, " MY SELF ");
+  EXPECT_EQ(state.pronouns.entries[5].target, " i am ");
+  EXPECT_EQ(state.pronouns.entries[12].source, " I'M");
+  EXPECT_EQ(state.pronouns.entries[12].target, " you're ");
+  buildPronounTable(2, state.pronouns);
+  EXPECT_EQ(state.pronouns.contractionStyle, 2);
+  EXPECT_EQ(state.pronouns.entries[5].target, " i'm ");
+  EXPECT_EQ(state.pronouns.entries[12].target, " you are ");
+  EXPECT_EQ(state.pronouns.entries[0].target, " yourself ");
+  for (const PronounEntry& entry : state.pronouns.entries) {
     EXPECT_EQ(entry.source.at(1), ' ');
     EXPECT_EQ(entry.target.at(1), ' ');
     EXPECT_EQ(entry.target.at(entry.target.length()), ' ') << entry.target;
@@ -92,18 +92,18 @@ TEST_F(PronounSwapTest, TableHoldsTheStyleAsked) {
 }
 
 TEST_F(PronounSwapTest, FirstSwapOfARunReseedsAndFillsTheTableItself) {
-  buildPronounTable(1, state);  // the turn loop's choice
+  buildPronounTable(1, state.pronouns);  // the turn loop's choice
   random.willDraw({1});         // the swap draws style 2
   ShortText echo(" I AM SAD ");
   swapPronouns(echo, state, random);
   EXPECT_EQ(echo, " YOU'RE SAD ");
   EXPECT_EQ(random.draws(), (std::vector<std::string>{"reseed", "random(2)"}));
-  EXPECT_TRUE(state.pronounTableBuilt);
-  EXPECT_EQ(state.contractionStyle, 2);
+  EXPECT_TRUE(state.pronouns.built);
+  EXPECT_EQ(state.pronouns.contractionStyle, 2);
 
   // Later swaps take the table as the turn loop fills it, with no draws.
   random.forgetDraws();
-  buildPronounTable(1, state);
+  buildPronounTable(1, state.pronouns);
   ShortText again(" I AM SAD ");
   swapPronouns(again, state, random);
   EXPECT_EQ(again, " YOU ARE SAD ");
@@ -115,8 +115,8 @@ TEST_F(PronounSwapTest, LongTextsAreCutAtTheirCapacity) {
   while (many.size() + 4 <= 254) many += " WAS";
   many += " ";
   ShortText echo(many);
-  buildPronounTable(1, state);
-  state.pronounTableBuilt = true;
+  buildPronounTable(1, state.pronouns);
+  state.pronouns.built = true;
   swapPronouns(echo, state, random);
   EXPECT_EQ(echo.length(), 255);
   EXPECT_EQ(echo.view().substr(0, 11), " WERE WERE ");

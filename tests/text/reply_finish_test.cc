@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/clock.h"
-#include "session/session_state.h"
 #include "support/scripted_random.h"
 #include "text/grammar_repair.h"
+#include "text/pronoun_swap.h"
 #include "text/pronoun_swap.h"
 
 namespace zorva {
@@ -45,9 +45,9 @@ class FinishReplyTest : public ::testing::Test {
     // draws left over.
     random.byDefault(1);
     ShortText warmUp(" ");
-    repairGrammar(warmUp, state, random);
-    buildPronounTable(1, state);
-    state.pronounTableBuilt = true;
+    repairGrammar(warmUp, state.tables.grammar, random);
+    buildPronounTable(1, state.tables.pronouns);
+    state.tables.pronouns.built = true;
     random = ScriptedRandom();
     state.patientName = "DAN";
     state.matchedKeyword = " ";
@@ -55,11 +55,19 @@ class FinishReplyTest : public ::testing::Test {
 
   ShortText finished(const std::string& reply) {
     state.replyText = reply;
-    finishReply(state, monday9am, random);
+    finishReply(state.replyText, {state.patientName, state.matchedKeyword, state.timeWord}, state.tables, monday9am,
+                random);
     return state.replyText;
   }
 
-  SessionState state;
+  // What a reply is finished with.
+  struct {
+    ShortText replyText{255};
+    ShortText patientName{255};
+    ShortText matchedKeyword{255};
+    ShortText timeWord{255};
+    SwapTables tables;
+  } state;
   ScriptedRandom random;
   const DateTime monday9am{2024, 3, 4, 1, 9, 0, 0, 0};
 };

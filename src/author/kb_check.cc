@@ -1,0 +1,276 @@
+#include "author/kb_check.h"
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+
+#include "knowledge/data_file_parser.h"
+#include "knowledge/key_search.h"
+
+namespace zorva {
+
+namespace {
+
+constexpr int kGroupTextCapacity = 25;
+
+struct Record {
+  int lineNumber;
+  char letter;
+  ShortText text;
+};
+
+// Gathers every record and every complaint of the parse.
+class Collector final : public DataFileListener {
+ public:
+  explicit Collector(std::vector<KbFinding>& findings) : findings_(findings) {}
+
+  void invalidRecord(int lineNumber, const ShortText& text) override {
+    error(lineNumber, "invalid record: the loader shows \"Error reading ZORVA.DAT, invalid record ID.\" for \"" +
+                          text.str() + "\" and skips it");
+  }
+  void replyBeforeFirstKey(int lineNumber, const ShortText&) override {
+    error(lineNumber, "reply before the first key: the loader shows \"Data file error: reply found before "
+                      "first key.\" and drops it");
+  }
+  void groupTextBeforeFirstKey(int lineNumber, char letter, const ShortText&) override {
+    error(lineNumber, std::string(1, letter) + " record before the first key: there is no group to set");
+  }
+  void recordRead(int lineNumber, char letter, const ShortText& text) override {
+    records.push_back(Record{lineNumber, letter, text});
+  }
+
+  std::vector<Record> records;
+
+ private:
+  void error(int lineNumber, std::string message) {
+    findings_.push_back(KbFinding{lineNumber, KbSeverity::Error, std::move(message)});
+  }
+  std::vector<KbFinding>& findings_;
+};
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(const ShortText& text) { return quoted(text.view()); }
+
+// Characters a screened patient line can hold: the editor's marks turn into
+// spaces, the grave accent into an apostrophe, letters into capitals.
+bool reachesScreenedLine(unsigned char c) {
+  return c == ' ' || c == '\'' || c == '&' || c == '(' || c == ')' || (c >= '0' && c <= '9') ||
+         (c >= 'A' && c <= 'Z');
+}
+
+int markerCount(const ShortText& text) {
+  const std::string_view t = text.view();
+  return static_cast<int>(std::count(t.begin(), t.end(), '*') + std::count(t.begin(), t.end(), '_'));
+}
+
+bool isQuitReply(const ShortText& text) {
+  std::string_view t = text.view();
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t == kQuitReply;
+}
+
+class Checker {
+ public:
+  explicit Checker(KbCheck& check) : check_(check), kb_(check.kb) {}
+
+  void run(const std::vector<Record>& records, const DataFileSummary& summary);
+
+ private:
+  void add(int line, KbSeverity severity, std::string message) {
+    check_.findings.push_back(KbFinding{line, severity, std::move(message)});
+  }
+  void mapLines(const std::vector<Record>& records);
+  void checkKey(std::size_t index, std::map<std::string, std::size_t>& seen);
+  bool canMatch(const ShortText& key) const;
+  void checkGroups();
+  void checkFallback();
+  void countFigures();
+
+  KbCheck& check_;
+  const KnowledgeBase& kb_;
+  std::vector<int> replyLines_;
+};
+
+void Checker::run(const std::vector<Record>& records, const DataFileSummary& summary) {
+  mapLines(records);
+  if (summary.tooLarge)
+    add(summary.lines, KbSeverity::Error, "the loader stops here: too many groups or replies for a 16-bit count");
+  std::map<std::string, std::size_t> seen;
+  for (std::size_t i = 0; i < kb_.keyList.size(); ++i) checkKey(i, seen);
+  checkGroups();
+  checkFallback();
+  countFigures();
+  std::stable_sort(check_.findings.begin(), check_.findings.end(),
+                   [](const KbFinding& a, const KbFinding& b) { return a.lineNumber < b.lineNumber; });
+}
+
+// Keys, replies, M and S records in the order the parse met them.
+void Checker::mapLines(const std::vector<Record>& records) {
+  check_.groupLines.assign(1, 0);
+  for (const Record& record : records) {
+    if (record.letter == 'K') {
+      if (check_.keyLines.size() >= kb_.keyList.size()) break;  // the parse stopped
+      const int group = kb_.keyList[check_.keyLines.size()].groupNumber;
+      if (group >= static_cast<int>(check_.groupLines.size())) check_.groupLines.push_back(record.lineNumber);
+      check_.keyLines.push_back(record.lineNumber);
+    } else if (record.letter == 'R' && !check_.keyLines.empty()) {
+      replyLines_.push_back(record.lineNumber);
+      if (markerCount(record.text) > 1)
+        add(record.lineNumber, KbSeverity::Error,
+            "template with more than one * or _: only the first is filled in, the others are spoken as they "
+            "stand");
+    } else if ((record.letter == 'M' || record.letter == 'S') && !check_.keyLines.empty()) {
+      const int kept = record.letter == 'M' ? record.text.length() : record.text.length() - 2;
+      if (kept > kGroupTextCapacity)
+        add(record.lineNumber, KbSeverity::Warning,
+            std::string(1, record.letter) + " text " + quoted(record.text) + " is cut at 25 characters");
+    }
+  }
+}
+
+bool Checker::canMatch(const ShortText& key) const {
+  const std::string_view t = key.view();
+  return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return reachesScreenedLine(c); }) &&
+         t.front() == ' ' && t.back() == ' ';
+}
+
+void Checker::checkKey(std::size_t index, std::map<std::string, std::size_t>& seen) {
+  const KeyNode& key = kb_.keyList[index];
+  const int line = check_.keyLines[index];
+  const ShortText& text = key.text;
+  const bool last = index + 1 == kb_.keyList.size();
+
+  if (text.contains(kFallbackMark)) {
+    if (!last)
+      add(line, KbSeverity::Error,
+          "fallback key " + quoted(text) + " before the last key: it never answers, and the fallback is the last key");
+  } else {
+    const std::string_view t = text.view();
+    if (std::any_of(t.begin(), t.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+      add(line, KbSeverity::Error, "key " + quoted(text) + " is not in capitals: the upper-cased line never holds it");
+    if (t.empty() || t.front() != ' ' || t.back() != ' ')
+      add(line, KbSeverity::Error,
+          "key " + quoted(text) + " is not padded with a space at each end (a key is cut at 40 characters)");
+    const auto odd = std::find_if(t.begin(), t.end(), [](char c) {
+      return !reachesScreenedLine(static_cast<unsigned char>(c)) && !(c >= 'a' && c <= 'z');
+    });
+    if (odd != t.end())
+      add(line, KbSeverity::Error,
+          "key " + quoted(text) + " holds '" + std::string(1, *odd) +
+              "', which never reaches the screened line: the key can never answer");
+  }
+
+  const auto [first, inserted] = seen.emplace(text.str(), index);
+  if (!inserted) {
+    add(line, KbSeverity::Error,
+        "duplicate of the key " + quoted(text) + " on line " + std::to_string(check_.keyLines[first->second]));
+    return;
+  }
+  for (std::size_t j = 0; j < index; ++j) {
+    const ShortText& earlier = kb_.keyList[j].text;
+    if (canMatch(earlier) && text.contains(earlier.view())) {
+      add(line, KbSeverity::Error,
+          "key " + quoted(text) + " can never answer: the key " + quoted(earlier) + " on line " +
+              std::to_string(check_.keyLines[j]) + " is contained in it and always answers first");
+      break;
+    }
+  }
+}
+
+void Checker::checkGroups() {
+  if (kb_.groupCount() > kGroupTableSize && check_.groupLines.size() > kGroupTableSize + 1u)
+    add(check_.groupLines[kGroupTableSize + 1], KbSeverity::Warning,
+        "group " + std::to_string(kGroupTableSize + 1) + " begins here: older readers of the format stop at " +
+            std::to_string(kGroupTableSize) + " groups");
+  for (std::size_t i = 0; i < kb_.keyList.size(); ++i) {
+    const KeyNode& key = kb_.keyList[i];
+    if (i > 0 && kb_.keyList[i - 1].groupNumber == key.groupNumber) continue;  // one finding per group
+    const int line = check_.keyLines[i];
+    if (key.replyCount <= 0) {
+      add(line, KbSeverity::Error, "group of the key " + quoted(key.text) + " has no replies");
+      continue;
+    }
+    bool quit = false;
+    bool echo = false;
+    for (int n = 1; n <= key.replyCount; ++n) {
+      const ShortText& reply = kb_.replyOf(key, n);
+      quit = quit || isQuitReply(reply);
+      echo = echo || markerCount(reply) > 0;
+    }
+    if (quit && key.replyCount > 1)
+      add(line, KbSeverity::Error,
+          "group of the key " + quoted(key.text) +
+              " mixes the quit reply " + std::string(kQuitReply) +
+              " with other replies: a request to leave would be taken only now and then");
+    if (key.text.contains(kFallbackMark)) {
+      if (echo)
+        add(line, KbSeverity::Warning,
+            "the fallback has templates with * or _: a line that matches no key has no key to echo after");
+    } else if (echo && kb_.fallbackEchoOf(key.groupNumber).empty()) {
+      add(line, KbSeverity::Warning,
+          "group of the key " + quoted(key.text) +
+              " has templates with * or _ but no M record: when the key ends the line the echo is empty");
+    }
+  }
+}
+
+void Checker::checkFallback() {
+  switch (answerFaultOf(kb_)) {
+    case AnswerFault::NoKeys:
+      add(0, KbSeverity::Error, "no key at all: the fallback key " + quoted(kFallbackKey) + " must end the file");
+      return;
+    case AnswerFault::LastKeyWithoutReplies:
+      add(check_.keyLines.back(), KbSeverity::Error,
+          "the last key " + quoted(kb_.keyList.back().text) +
+              " has no replies: a line that matches no key would find nothing to say");
+      break;
+    case AnswerFault::None: break;
+  }
+  if (kb_.keyList.back().text != kFallbackKey)
+    add(check_.keyLines.back(), KbSeverity::Error,
+        "the last key is " + quoted(kb_.keyList.back().text) + ", not " + quoted(kFallbackKey) +
+            ": it answers every line that matches no key, and the program never learns that no key matched");
+}
+
+void Checker::countFigures() {
+  KbFigures& figures = check_.figures;
+  figures.groups = kb_.groupCount();
+  figures.keys = static_cast<int>(kb_.keyList.size());
+  figures.replies = static_cast<int>(kb_.replyList.size());
+  for (std::size_t i = 0; i < kb_.keyList.size(); ++i) {
+    const KeyNode& key = kb_.keyList[i];
+    if (i > 0 && kb_.keyList[i - 1].groupNumber == key.groupNumber) continue;
+    if (isTopicName(kb_.topicNameOf(key.groupNumber))) ++figures.topics;
+    if (key.memorable) ++figures.memorableGroups;
+  }
+}
+
+const char* severityWord(KbSeverity severity) { return severity == KbSeverity::Error ? "error" : "warning"; }
+
+}  // namespace
+
+int KbCheck::count(KbSeverity severity) const {
+  return static_cast<int>(std::count_if(findings.begin(), findings.end(),
+                                        [severity](const KbFinding& f) { return f.severity == severity; }));
+}
+
+KbCheck checkKnowledgeBase(std::string_view bytes) {
+  KbCheck check;
+  Collector collector(check.findings);
+  const DataFileSummary summary = parseDataFile(bytes, check.kb, collector);
+  Checker(check).run(collector.records, summary);
+  return check;
+}
+
+void writeCheckReport(const KbCheck& check, std::string_view fileName, std::ostream& out) {
+  for (const KbFinding& finding : check.findings)
+    out << fileName << ':' << finding.lineNumber << ": " << severityWord(finding.severity) << ": "
+        << finding.message << '\n';
+  const KbFigures& f = check.figures;
+  out << check.count(KbSeverity::Error) << " errors, " << check.count(KbSeverity::Warning) << " warnings\n"
+      << "groups " << f.groups << " (older readers stop at " << kGroupTableSize << "), keys " << f.keys << ", replies "
+      << f.replies << ", topics " << f.topics << ", memorable groups " << f.memorableGroups << '\n';
+}
+
+}  // namespace zorva

@@ -1,0 +1,89 @@
+#include "author/kb_check_command.h"
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "author/kb_check.h"
+#include "author/kb_line_coverage.h"
+#include "common/runtime_error.h"
+#include "knowledge/data_file.h"
+
+namespace zorva {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage = "usage: qmxzorva-kb check [DIR | FILE] [--lines FILE]";
+constexpr const char* kPlace = "check";
+
+struct CheckOptions {
+  std::string dataPath;  // a file or a directory; empty for the current directory
+  std::string linesPath;
+  bool withLines = false;
+};
+
+bool readOptions(const std::vector<std::string>& args, CheckOptions& options, std::ostream& errors) {
+  bool havePath = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--lines" && i + 1 < args.size()) {
+      options.linesPath = args[++i];
+      options.withLines = true;
+    } else if (!havePath && args[i].rfind("--", 0) != 0) {
+      options.dataPath = args[i];
+      havePath = true;
+    } else {
+      errors << "qmxzorva-kb check: cannot read the argument " << args[i] << "\n" << kUsage << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+// The data file to read: the file named, or the data file of the directory.
+std::string dataFileOf(const std::string& path) {
+  std::error_code error;
+  if (!path.empty() && fs::is_regular_file(path, error)) return path;
+  return locateDataFile(dataFilePathFor(path), "", kPlace);
+}
+
+}  // namespace
+
+int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
+  CheckOptions options;
+  if (!readOptions(args, options, errors)) return 2;
+
+  std::string file;
+  DataFileBytes data;
+  try {
+    file = dataFileOf(options.dataPath);
+    data = readDataFile(file, kPlace);
+  } catch (const RuntimeError& failure) {
+    errors << "qmxzorva-kb check: no data file to read in "
+           << (options.dataPath.empty() ? std::string("the current directory") : options.dataPath) << " ("
+           << failure.line() << ")\n";
+    return 1;
+  }
+  if (data.readError != 0) {
+    errors << "qmxzorva-kb check: " << file << " could not be read to its end (error " << data.readError << ")\n";
+    return 1;
+  }
+
+  const KbCheck check = checkKnowledgeBase(data.bytes);
+  writeCheckReport(check, file, out);
+
+  if (options.withLines) {
+    std::ifstream in(options.linesPath, std::ios::binary);
+    if (!in) {
+      errors << "qmxzorva-kb check: cannot open the patient lines " << options.linesPath << "\n";
+      return 1;
+    }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    writeCoverageReport(check, coverLines(check, lines), out);
+  }
+  return check.hasErrors() ? 1 : 0;
+}
+
+}  // namespace zorva

@@ -1,0 +1,93 @@
+#include "author/replay.h"
+
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <random>
+#include <string_view>
+#include <vector>
+
+#include "author/scripted_patient.h"
+#include "author/speech_trace.h"
+#include "common/fixed_system_info.h"
+#include "common/outside.h"
+#include "common/random.h"
+#include "common/runtime_error.h"
+#include "common/stepping_clock.h"
+#include "console/scripted_console.h"
+#include "knowledge/knowledge_base.h"
+#include "session/program.h"
+#include "session/session_state.h"
+
+namespace zorva {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for the logs, removed when the replay ends.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    std::random_device device;
+    for (;;) {
+      path_ = fs::temp_directory_path() / ("qmxzorva-replay-" + std::to_string(device()));
+      if (fs::create_directory(path_)) break;
+    }
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  std::string path() const { return path_.string(); }
+
+ private:
+  fs::path path_;
+};
+
+}  // namespace
+
+int replay(const ReplayOptions& options, std::istream& input, std::ostream& out, std::ostream& errors) {
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(input, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+
+  std::vector<std::string> args;
+  // The logs go to a folder of their own, so the data folder is named in full.
+  args.push_back(fs::absolute(options.dataDirectory.empty() ? "." : options.dataDirectory).string());
+  args.push_back("-n");  // nothing to hear
+
+  TemporaryFolder folder;
+  SteppingClock clock(options.date);
+  ClockSeededRandom random(clock, options.seed);
+  ScriptedConsole console(clock);
+  FixedSystemInfo system;
+  system.directory = folder.path();
+  Outside outside{console, clock, random, system};
+  SessionState state;
+  state.currentDirectory = folder.path();
+  KnowledgeBase kb;
+
+  ScriptedPatient patient(state);
+  patient.lines.assign(lines.begin(), lines.end());
+  patient.names = {options.name};
+  console.setIdle([&patient](ScriptedConsole& c) { patient.act(c); });
+  traceSpeech(
+      state, [&out](std::string_view line) { out << line << '\n'; },
+      [&out, &options](std::string_view, const std::string& source) {
+        if (options.explain) out << "  = " << source << '\n';
+      });
+
+  try {
+    return runProgram(args, kb, state, outside);
+  } catch (const RuntimeError& error) {
+    errors << error.line() << '\n';
+    return error.number();
+  }
+}
+
+}  // namespace zorva

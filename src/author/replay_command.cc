@@ -1,0 +1,70 @@
+#include "author/replay_command.h"
+
+#include <charconv>
+#include <cstdio>
+#include <ostream>
+
+#include "author/replay.h"
+#include "common/stepping_clock.h"
+#include "session/patient_session.h"
+
+namespace zorva {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: qmxzorva-kb replay [DIR] [--seed N] [--date \"YYYY-MM-DD HH:MM\"] [--name NAME] [--explain]";
+
+bool readDate(const std::string& text, DateTime& date) {
+  int year, month, day, hour, minute;
+  char end;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &end) != 5)
+    return false;
+  if (month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || hour < 0 || minute < 0) return false;
+  const DateTime calendar = civilFromDays(daysFromCivil(year, month, day));
+  if (calendar.day != day || calendar.month != month) return false;  // 31 April, 30 February
+  date = DateTime{year, month, day, calendar.weekday, hour, minute, 0, 0};
+  return true;
+}
+
+bool readSeed(const std::string& text, std::uint64_t& seed) {
+  const char* end = text.data() + text.size();
+  auto [at, error] = std::from_chars(text.data(), end, seed);
+  return error == std::errc() && at == end;
+}
+
+}  // namespace
+
+int replayCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                  std::ostream& errors) {
+  ReplayOptions options;
+  bool haveDirectory = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "--explain") {
+      options.explain = true;
+    } else if (arg == "--seed" && hasValue && readSeed(args[i + 1], options.seed)) {
+      ++i;
+    } else if (arg == "--date" && hasValue && readDate(args[i + 1], options.date)) {
+      ++i;
+    } else if (arg == "--name" && hasValue && isPlausibleName(args[i + 1])) {
+      // A name the program turns down would be asked for again and again and
+      // no line would ever be played.
+      options.name = args[++i];
+    } else if (!haveDirectory && arg.rfind("--", 0) != 0) {
+      options.dataDirectory = arg;
+      haveDirectory = true;
+    } else if (arg == "--name" && hasValue) {
+      errors << "qmxzorva-kb replay: the name " << args[i + 1]
+             << " would be turned down: 3 to 12 letters, with vowels and consonants\n";
+      return 2;
+    } else {
+      errors << "qmxzorva-kb replay: cannot read the argument " << arg << "\n" << kUsage << "\n";
+      return 2;
+    }
+  }
+  return replay(options, in, out, errors);
+}
+
+}  // namespace zorva

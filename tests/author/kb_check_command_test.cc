@@ -1,0 +1,77 @@
+#include "author/kb_check_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace zorva {
+namespace {
+
+constexpr const char* kCleanBase = "K MOTHER\r\nR TELL ME MORE.\r\nK Klast\r\nR GO ON.\r\n";
+constexpr const char* kFaultyBase = "K I\r\nR 1\r\nK I AM\r\nR 2\r\nK Klast\r\nR GO ON.\r\n";
+
+struct CommandRun {
+  int code;
+  std::string out;
+  std::string errors;
+};
+
+CommandRun run(const std::vector<std::string>& args) {
+  std::ostringstream out, errors;
+  const int code = checkCommand(args, out, errors);
+  return CommandRun{code, out.str(), errors.str()};
+}
+
+TEST(KbCheckCommandTest, ExitCodeSaysWhetherTheFileHasErrors) {
+  TempFolder folder;
+  folder.write("clean.dat", kCleanBase);
+  folder.write("faulty.dat", kFaultyBase);
+  const CommandRun clean = run({folder.file("clean.dat")});
+  EXPECT_EQ(clean.code, 0) << clean.out << clean.errors;
+  EXPECT_NE(clean.out.find("0 errors, 0 warnings"), std::string::npos) << clean.out;
+  const CommandRun faulty = run({folder.file("faulty.dat")});
+  EXPECT_EQ(faulty.code, 1);
+  EXPECT_NE(faulty.out.find(folder.file("faulty.dat") + ":3: error:"), std::string::npos) << faulty.out;
+}
+
+TEST(KbCheckCommandTest, ADirectoryIsSearchedForItsDataFileWhateverTheCase) {
+  TempFolder folder;
+  folder.write("zorva.DAT", kCleanBase);
+  const CommandRun found = run({folder.path()});
+  EXPECT_EQ(found.code, 0) << found.errors;
+  EXPECT_NE(found.out.find("groups 2 (older readers stop at 420)"), std::string::npos) << found.out;
+
+  TempFolder empty;
+  const CommandRun missing = run({empty.path()});
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_NE(missing.errors.find("Runtime error 002"), std::string::npos) << missing.errors;
+}
+
+TEST(KbCheckCommandTest, LinesAreReportedAfterTheFindings) {
+  TempFolder folder;
+  folder.write("ZORVA.DAT", kCleanBase);
+  folder.write("lines.txt", "my mother\r\nthe weather\r\n");
+  const CommandRun lines = run({folder.path(), "--lines", folder.file("lines.txt")});
+  EXPECT_EQ(lines.code, 0) << lines.errors;
+  EXPECT_NE(lines.out.find("matched by no key 1 (50.0%)\n  no key: the weather\n"), std::string::npos)
+      << lines.out;
+
+  const CommandRun noLines = run({folder.path(), "--lines", folder.file("none.txt")});
+  EXPECT_EQ(noLines.code, 1);
+}
+
+TEST(KbCheckCommandTest, UnreadableArgumentsGiveTwo) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"a", "b"}, {"--lines"}, {"--seed", "3"}}) {
+    const CommandRun bad = run(args);
+    EXPECT_EQ(bad.code, 2) << args.front();
+    EXPECT_NE(bad.errors.find("usage: qmxzorva-kb check"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace zorva

@@ -1,0 +1,81 @@
+#include "author/replay_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/temp_folder.h"
+
+namespace zorva {
+namespace {
+
+class ReplayTest : public ::testing::Test {
+ protected:
+  ReplayTest() {
+    std::ofstream file(folder.path() + "/ZORVA.DAT", std::ios::binary);
+    for (const char* record : {"K I AM", "R WHY DO YOU SAY YOU ARE *?", "R HOW LONG HAVE YOU BEEN *?", "K BYE",
+                               "R X949", "K Klast", "R PLEASE GO ON.", "R I SEE."})
+      file << record << "\r\n";
+  }
+
+  std::string replay(std::vector<std::string> args, const std::string& lines, int expectedCode = 0) {
+    args.insert(args.begin(), folder.path());
+    std::istringstream in(lines);
+    std::ostringstream out, errors;
+    EXPECT_EQ(replayCommand(args, in, out, errors), expectedCode) << errors.str();
+    return out.str();
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(ReplayTest, SameSeedSameTranscriptAnotherSeedAnother) {
+  const std::string lines = "I am sad\nI am tired of it all\nthe weather is grey\nbye now then\nI am here\n";
+  const std::string first = replay({"--seed", "1"}, lines);
+  EXPECT_EQ(first, replay({"--seed", "1"}, lines));
+  EXPECT_NE(first, replay({"--seed", "2"}, lines));
+  EXPECT_EQ(first.find('\r'), std::string::npos);
+  EXPECT_NE(first.find("Dan  : I am tired of it all\n"), std::string::npos);
+  EXPECT_NE(first.find("Dan decided to continue with the conversation.\n"), std::string::npos);
+  EXPECT_NE(first.find("Dan  : qxq\n"), std::string::npos);
+}
+
+TEST_F(ReplayTest, ExplainNamesTheSourceOfEveryZorvaLine) {
+  const std::string out = replay({"--explain", "--name", "Jonathan", "--date", "2001-12-25 20:15"},
+                                 "I am happy to be here today\nxyz abc def\n");
+  EXPECT_NE(out.find("Patient: JONATHAN."), std::string::npos);
+  EXPECT_NE(out.find("Starting time: 25-Dec-2001, 20:15:"), std::string::npos);
+  EXPECT_NE(out.find("  = greeting\n"), std::string::npos);
+  EXPECT_NE(out.find("  = key \" I AM \" group 1 reply "), std::string::npos);
+  std::istringstream lines(out);
+  std::string line, previous;
+  while (std::getline(lines, line)) {
+    if (previous.rfind("Zorva", 0) == 0) {
+      EXPECT_EQ(line.substr(0, 4), "  = ") << previous;
+    }
+    previous = line;
+  }
+}
+
+TEST_F(ReplayTest, APatientNamedZorvaKeepsHerLinesUnexplained) {
+  const std::string out = replay({"--explain", "--name", "Zorva"}, "I am happy to be here today\n");
+  const std::string typed = "Zorva: I am happy to be here today\n";
+  const std::size_t at = out.find(typed);
+  ASSERT_NE(at, std::string::npos) << out;
+  EXPECT_NE(out.substr(at + typed.size(), 4), "  = ") << out;
+  EXPECT_EQ(out.substr(out.size() - 11), "Zorva: qxq\n");
+}
+
+TEST_F(ReplayTest, UnreadableArgumentsAreRefused) {
+  const std::vector<std::vector<std::string>> refused = {
+      {"--seed", "x1"},  {"--date", "2001-13-01 10:00"}, {"--date", "2001-02-29 10:00"},
+      {"--frobnicate"},  {"--name", "Al"},               {"--name", "qxq"},
+  };
+  for (const auto& args : refused) replay(args, "", 2);
+  replay({"--date", "2000-02-29 10:00"}, "", 0);  // a leap day: the clock check turns it down
+}
+
+}  // namespace
+}  // namespace zorva
