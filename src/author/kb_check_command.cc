@@ -1,11 +1,14 @@
 #include "author/kb_check_command.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
 #include <ostream>
 
 #include "author/kb_check.h"
 #include "author/kb_line_coverage.h"
+#include "author/replay.h"
 #include "common/runtime_error.h"
 #include "knowledge/data_file.h"
 
@@ -48,6 +51,46 @@ std::string dataFileOf(const std::string& path) {
   return locateDataFile(dataFilePathFor(path), "", kPlace);
 }
 
+constexpr int kReplaySeeds = 3;
+
+std::string percent(int part, int whole) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f%%", whole == 0 ? 0.0 : 100.0 * part / whole);
+  return text;
+}
+
+// Replays the lines under seeds 1 to kReplaySeeds and says how many of
+// Zorva's replies took up the patient's own words: the measured figure beside
+// the coverage's estimate. The program finds its data file by name in a
+// folder, so a file under another name cannot be replayed.
+void writeReplayFigures(const std::string& file, const std::vector<std::string>& lines, std::ostream& out) {
+  const fs::path folder = fs::absolute(file).parent_path();
+  std::error_code error;
+  bool found = false;
+  try {
+    found = fs::equivalent(dataFileOf(folder.string()), file, error);
+  } catch (const RuntimeError&) {
+  }
+  if (!found) {
+    out << "replay: not run, " << file << " is not the data file the program would find in its folder\n";
+    return;
+  }
+  EchoFigures sum;
+  for (int seed = 1; seed <= kReplaySeeds; ++seed) {
+    ReplayOptions options;
+    options.dataDirectory = folder.string();
+    options.seed = static_cast<std::uint64_t>(seed);
+    const EchoFigures figures = replayEchoFigures(options, lines);
+    sum.replies += figures.replies;
+    sum.echoing += figures.echoing;
+    sum.withKey += figures.withKey;
+    sum.longestRunWithout = std::max(sum.longestRunWithout, figures.longestRunWithout);
+  }
+  out << "replies that took up the line in a replay (seeds 1 to " << kReplaySeeds << ", " << sum.replies
+      << " replies): " << percent(sum.echoing, sum.replies) << " echo it, " << percent(sum.withKey, sum.replies)
+      << " with the key itself; at most " << sum.longestRunWithout << " in a row took up none of it\n";
+}
+
 }  // namespace
 
 int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
@@ -80,8 +123,12 @@ int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::o
       return 1;
     }
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
     writeCoverageReport(check, coverLines(check, lines), out);
+    if (!check.hasErrors()) writeReplayFigures(file, lines, out);
   }
   return check.hasErrors() ? 1 : 0;
 }

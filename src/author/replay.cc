@@ -1,9 +1,12 @@
 #include "author/replay.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -47,15 +50,14 @@ class TemporaryFolder {
   fs::path path_;
 };
 
-}  // namespace
+// Plays the lines through the whole program; onLine sees every log line and
+// onZorva each of Zorva's with its source, both with the session record as it
+// stands when the line is logged.
+using LineWatch = std::function<void(std::string_view line, const SessionState& state)>;
+using ZorvaWatch = std::function<void(std::string_view line, const std::string& source, const SessionState& state)>;
 
-int replay(const ReplayOptions& options, std::istream& input, std::ostream& out, std::ostream& errors) {
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(input, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-
+int play(const ReplayOptions& options, const std::vector<std::string>& lines, const LineWatch& onLine,
+         const ZorvaWatch& onZorva, std::ostream& errors) {
   std::vector<std::string> args;
   // The logs go to a folder of their own, so the data folder is named in full.
   args.push_back(fs::absolute(options.dataDirectory.empty() ? "." : options.dataDirectory).string());
@@ -77,10 +79,8 @@ int replay(const ReplayOptions& options, std::istream& input, std::ostream& out,
   patient.names = {options.name};
   console.setIdle([&patient](ScriptedConsole& c) { patient.act(c); });
   traceSpeech(
-      state, [&out](std::string_view line) { out << line << '\n'; },
-      [&out, &options](std::string_view, const std::string& source) {
-        if (options.explain) out << "  = " << source << '\n';
-      });
+      state, [&](std::string_view line) { onLine(line, state); },
+      [&](std::string_view line, const std::string& source) { onZorva(line, source, state); });
 
   try {
     return runProgram(args, kb, state, outside);
@@ -88,6 +88,49 @@ int replay(const ReplayOptions& options, std::istream& input, std::ostream& out,
     errors << error.line() << '\n';
     return error.number();
   }
+}
+
+}  // namespace
+
+int replay(const ReplayOptions& options, std::istream& input, std::ostream& out, std::ostream& errors) {
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(input, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return play(
+      options, lines, [&out](std::string_view line, const SessionState&) { out << line << '\n'; },
+      [&out, &options](std::string_view, const std::string& source, const SessionState&) {
+        if (options.explain) out << "  = " << source << '\n';
+      },
+      errors);
+}
+
+EchoFigures replayEchoFigures(const ReplayOptions& options, const std::vector<std::string>& lines) {
+  EchoFigures figures;
+  bool answering = false;  // a patient line waits for its reply
+  int run = 0;
+  std::ostringstream ignored;
+  (void)play(
+      options, lines,
+      [&answering](std::string_view, const SessionState& state) {
+        if (state.speechSource == kPatientLineSource) answering = true;
+      },
+      [&](std::string_view, const std::string&, const SessionState& state) {
+        if (!answering) return;
+        answering = false;
+        const ReplySource& source = state.replySource;
+        const bool fromKey = state.speechSource == "reply" && source.kind == ReplySource::Kind::Key;
+        const bool echoing = fromKey && source.echoesLine;
+        const bool withKey = echoing || (fromKey && source.namesKey);
+        ++figures.replies;
+        figures.echoing += echoing ? 1 : 0;
+        figures.withKey += withKey ? 1 : 0;
+        run = withKey ? 0 : run + 1;
+        figures.longestRunWithout = std::max(figures.longestRunWithout, run);
+      },
+      ignored);
+  return figures;
 }
 
 }  // namespace zorva
