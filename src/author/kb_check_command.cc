@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <cstdio>
 #include <fstream>
 #include <ostream>
 
@@ -53,16 +52,9 @@ std::string dataFileOf(const std::string& path) {
 
 constexpr int kReplaySeeds = 3;
 
-std::string percent(int part, int whole) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1f%%", whole == 0 ? 0.0 : 100.0 * part / whole);
-  return text;
-}
-
-// Replays the lines under seeds 1 to kReplaySeeds and says how many of
-// Zorva's replies took up the patient's own words: the measured figure beside
-// the coverage's estimate. The program finds its data file by name in a
-// folder, so a file under another name cannot be replayed.
+// Replays the lines under seeds 1 to kReplaySeeds and reports what Zorva's
+// replies took up of the patient's words. The program finds its data file by
+// name in a folder, so a file under another name cannot be replayed.
 void writeReplayFigures(const std::string& file, const std::vector<std::string>& lines, std::ostream& out) {
   const fs::path folder = fs::absolute(file).parent_path();
   std::error_code error;
@@ -86,9 +78,7 @@ void writeReplayFigures(const std::string& file, const std::vector<std::string>&
     sum.withKey += figures.withKey;
     sum.longestRunWithout = std::max(sum.longestRunWithout, figures.longestRunWithout);
   }
-  out << "replies that took up the line in a replay (seeds 1 to " << kReplaySeeds << ", " << sum.replies
-      << " replies): " << percent(sum.echoing, sum.replies) << " echo it, " << percent(sum.withKey, sum.replies)
-      << " with the key itself; at most " << sum.longestRunWithout << " in a row took up none of it\n";
+  writeReplayReport(sum, kReplaySeeds, out);
 }
 
 }  // namespace
