@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "author/kb_check.h"
+#include "author/replay.h"
 
 #include "support/fake_outside.h"
 
@@ -110,6 +111,30 @@ TEST(KbLineCoverageTest, ShippedBaseCoversTheCorpus) {
     EXPECT_LE(coverage.unmatched.size() * 20, static_cast<std::size_t>(coverage.searched())) << name;
     // Most replies echo the patient's own words.
     EXPECT_GE(coverage.echoShares / coverage.searched(), 0.5) << name;
+  }
+}
+
+// Replayed through the whole program, the shipped base's replies take up the
+// patient's own words: an echo of the line in well over a third of them, an
+// echo or the key itself in nearly half.
+TEST(KbLineCoverageTest, ShippedBaseRepliesTakeUpThePatientsWords) {
+  for (const char* name : {"patient_lines.txt", "patient_lines_2.txt"}) {
+    std::istringstream corpus(slurp(std::string(ZORVA_SOURCE_DIR "/tests/data/") + name));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(corpus, line);) lines.push_back(line);
+    EchoFigures sum;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      ReplayOptions options;
+      options.dataDirectory = ZORVA_SOURCE_DIR "/data";
+      options.seed = seed;
+      const EchoFigures figures = replayEchoFigures(options, lines);
+      sum.replies += figures.replies;
+      sum.echoing += figures.echoing;
+      sum.withKey += figures.withKey;
+    }
+    ASSERT_GT(sum.replies, 2 * static_cast<int>(lines.size())) << name;  // nearly every line answered
+    EXPECT_GE(sum.echoing, sum.replies * 38 / 100) << name;
+    EXPECT_GE(sum.withKey, sum.replies * 45 / 100) << name;
   }
 }
 
