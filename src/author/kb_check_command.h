@@ -12,8 +12,9 @@ namespace zorva {
 // figures to `out`; with --lines also how the patient lines of FILE (one a
 // line) meet the key search and, when the data file has no errors, what
 // Zorva's replies to them took up of their words in a replay. Complaints
-// about the arguments or the files go to `errors`. Gives 0 when the data file has no errors (warnings allowed),
-// 1 when it has errors or cannot be read, 2 for arguments it cannot read.
+// about the arguments or the files go to `errors`. Gives 0 when the data
+// file has no errors (warnings allowed), 1 when it has errors or cannot be
+// read, 2 for arguments it cannot read.
 [[nodiscard]] int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors);
 
 }  // namespace zorva
