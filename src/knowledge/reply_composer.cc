@@ -1,6 +1,7 @@
 #include "knowledge/reply_composer.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "common/random.h"
@@ -40,13 +41,23 @@ void markClauses(ShortText& text) {
   }
 }
 
+// Where keyword stands in echoSource: as it is, or right after a punctuation
+// mark, where the clause mark took the place of its leading space (the I of
+// "HI. I FEEL"). 0 when it stands in neither way.
+int keyPosition(const ShortText& echoSource, const ShortText& keyword) {
+  const int k = echoSource.find(keyword.view());
+  if (k > 0 || keyword.at(1) != ' ') return k;
+  std::string afterMark(kClauseMarkText);
+  afterMark += keyword.view().substr(1);
+  return echoSource.find(afterMark);
+}
+
 // The words of echoSource after the key, up to the first clause mark or
 // conjunction, with a space in front. Empty when the key does not stand in
-// echoSource as it stood in the line searched (a clause mark right before
-// it, a ':' or '"' beside it, the fallback key), so that the group's
-// fallback echo serves.
+// echoSource as it stood in the line searched (a ':' or '"' beside it, the
+// fallback key), so that the group's fallback echo serves.
 ShortText echoAfterKey(const ShortText& echoSource, const ShortText& keyword) {
-  const int k = echoSource.find(keyword.view());
+  const int k = keyPosition(echoSource, keyword);
   if (k == 0) return ShortText();
   ShortText echo = ShortText(" ") + echoSource.copy(k + keyword.length(), ShortText::kMaxCapacity).view();
 
@@ -57,6 +68,14 @@ ShortText echoAfterKey(const ShortText& echoSource, const ShortText& keyword) {
   }
   if (cut > 0) echo = echo.copy(1, cut - 1);
   return echo;
+}
+
+// The last word of a key (" MY MOTHER WAS " gives WAS): the word before its echo.
+std::string_view lastWordOf(const ShortText& keyword) {
+  std::string_view text = keyword.view();
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  const std::size_t space = text.rfind(' ');
+  return space == std::string_view::npos ? text : text.substr(space + 1);
 }
 
 // Replaces the marker at p of replyText by the echo; p is the position of
@@ -83,7 +102,7 @@ void insertEcho(int p, bool firstWordOnly, ShortText echoSource, ComposedReply& 
   if (replyText.at(p) == ' ') replyText.erase(p, 1);
 
   echo.append(' ');
-  swapPronouns(echo, tables, random);
+  swapPronouns(echo, tables, random, lastWordOf(reply.match.keyword));
   if (echo.at(echo.length()) == ' ') echo.erase(echo.length(), 1);
 
   if (firstWordOnly) {

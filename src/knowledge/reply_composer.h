@@ -42,9 +42,10 @@ struct ComposedReply {
 // or the group's fallback echo when there are none. Only the first marker is
 // resolved. The echo is cut from a private copy of lines.fullLine (of the
 // answered line when it is the previous line, or when it answers memory);
-// fullLine itself is never changed. A key that does not stand in that copy
-// as it stood in the line searched (a clause mark right before it, a ':' or
-// '"' beside it, the fallback key) gives no echo, so the fallback echo serves.
+// fullLine itself is never changed. A key right after a punctuation mark
+// echoes the words after it; a key that does not stand in that copy as it
+// stood in the line searched (a ':' or '"' beside it, the fallback key) gives
+// no echo, so the fallback echo serves.
 //
 // Random draws in order: the key search's topic draw, one or two
 // reals for the previous-line chance (also on the first turn), the second

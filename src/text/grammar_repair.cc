@@ -23,8 +23,8 @@ struct GrammarRow {
 // digit, so nothing a row writes is matched again, and the longer of two
 // overlapping sources stands first where it matters.
 constexpr std::array<GrammarRow, kGrammarRows> kGrammarTable{{
-    // Doubled words.
-    {" YOU YOU ", " you "},
+    // Doubled words. YOU YOU is not among them: the swap makes it of ME I
+    // ("TOLD ME I WAS" becomes "TOLD YOU YOU WERE"), where both words belong.
     {" WILL WILL ", " will "},
     {" AN AN ", " an "},
     {" BE BE ", " be "},
@@ -138,6 +138,8 @@ constexpr std::array<GrammarRow, kGrammarRows> kGrammarTable{{
     {" ME DO NOT ", " i do not "},
     {" ME DONT ", " i don't "},
     {" ME DON'T ", " i don't "},
+    {" ME HAVEN'T ", " i haven't "},
+    {" ME HAVENT ", " i haven't "},
     {" THAT ME ", " that i "},
     {" WAS ME ", " was i "},
     {" HADE NOT ME ", " have not i "},

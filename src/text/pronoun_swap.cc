@@ -7,6 +7,7 @@
 #include "common/short_text.h"
 #include "text/grammar_repair.h"
 #include "text/text_parts.h"
+#include "text/word_senses.h"
 
 namespace zorva {
 
@@ -21,8 +22,10 @@ struct PronounRow {
 // In the order in which the rows are applied. Targets are in small letters,
 // so that nothing one row writes is matched by a later row. YOUR SELF stands
 // beside its sister MY SELF, ahead of YOUR, so that it becomes MYSELF rather
-// than MY SELF. " I'M" has no trailing space and so also matches at the head
-// of a longer word.
+// than MY SELF. WAS and WERE change only together with their own person, so
+// that HE WAS and THEY WERE stay as they are. " I'M" has no trailing space
+// and so also matches at the head of a longer word. IM, IVE, ILL and ID,
+// typed without their apostrophe, stand beside their apostrophe forms.
 constexpr std::array<PronounRow, kPronounEntries> kPronounRows{{
     {" MY SELF ", " yourself ", ""},
     {" YOUR SELF ", " myself ", ""},
@@ -31,12 +34,17 @@ constexpr std::array<PronounRow, kPronounEntries> kPronounRows{{
     {" OURSELVES ", " yourselves ", ""},
     {" YOU ARE ", " i am ", " i'm "},
     {" I AM ", " you are ", " you're "},
-    {" WERE ", " was ", ""},
-    {" WAS ", " were ", ""},
+    {" YOU WERE ", " i was ", ""},
+    {" I WAS ", " you were ", ""},
+    {" I WERE ", " you were ", ""},
+    {" WERE YOU ", " was i ", ""},
+    {" WAS I ", " were you ", ""},
     {" YOUR ", " my ", ""},
     {" I'VE ", " you've ", " you have "},
+    {" IVE ", " you've ", " you have "},
     {" YOU'VE ", " i've ", " i have "},
     {" I'M", " you're ", " you are "},
+    {" IM ", " you're ", " you are "},
     {" YOU'RE ", " i'm ", " i am "},
     {" AM ", " are ", ""},
     {" I ", " you ", ""},
@@ -51,7 +59,9 @@ constexpr std::array<PronounRow, kPronounEntries> kPronounRows{{
     {" YOURE ", " i'm ", " i am "},
     {" YOU'LL ", " i will ", " i'll "},
     {" I'LL ", " you will ", " you'll "},
+    {" ILL ", " you will ", " you'll "},
     {" I'D ", " you would ", " you'd "},
+    {" ID ", " you would ", " you'd "},
     {" YOU'D ", " i would ", " i'd "},
 }};
 
@@ -67,7 +77,7 @@ void buildPronounTable(int style, PronounTable& table) {
   }
 }
 
-void swapPronouns(ShortText& text, SwapTables& tables, Random& random) {
+void swapPronouns(ShortText& text, SwapTables& tables, Random& random, std::string_view wordBefore) {
   PronounTable& table = tables.pronouns;
   if (!table.built) {
     random.reseedFromClock();
@@ -75,6 +85,7 @@ void swapPronouns(ShortText& text, SwapTables& tables, Random& random) {
     table.built = true;
   }
 
+  settleWordSenses(text, wordBefore);
   // Every replacement takes capitals out and puts none in, so each loop ends.
   for (const PronounEntry& entry : table.entries) {
     for (int at = text.find(entry.source.view()); at > 0; at = text.find(entry.source.view())) {
@@ -83,6 +94,7 @@ void swapPronouns(ShortText& text, SwapTables& tables, Random& random) {
     }
   }
 
+  mendSwappedPersons(text);
   text = upperCase(text);
   repairGrammar(text, tables.grammar, random);
 }

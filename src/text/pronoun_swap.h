@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "common/short_text.h"
 #include "text/grammar_repair.h"
@@ -9,7 +10,7 @@ namespace zorva {
 
 class Random;
 
-inline constexpr int kPronounEntries = 29;  // the 28 of the swap and YOUR SELF
+inline constexpr int kPronounEntries = 36;  // with YOUR SELF and the forms typed without an apostrophe
 
 struct PronounEntry {
   ShortText source{12};
@@ -35,11 +36,13 @@ void buildPronounTable(int style, PronounTable& table);
 
 // Turns first and second person round in text (I AM becomes YOU ARE, YOUR
 // becomes MY), upper-cases it and hands it to the grammar repair. Callers pad
-// text with a space at each end so that words at its edges match.
+// text with a space at each end so that words at its edges match. A few words
+// are read by their neighbours first (word_senses.h); wordBefore is the word
+// that stood before text, such as the last word of the key before an echo.
 //
 // The first swap of a run reseeds random from the clock, draws random(2) + 1
 // as its style and fills the table itself, then sets tables.pronouns.built,
 // which is never reset; later swaps use the table as the turn filled it last.
-void swapPronouns(ShortText& text, SwapTables& tables, Random& random);
+void swapPronouns(ShortText& text, SwapTables& tables, Random& random, std::string_view wordBefore = {});
 
 }  // namespace zorva

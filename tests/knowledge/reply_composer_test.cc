@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "knowledge/knowledge_base.h"
 #include "knowledge/topic_memory.h"
 #include "support/kb_from_records.h"
 #include "support/scripted_random.h"
+#include "text/line_screening.h"
 #include "text/pronoun_swap.h"
 #include "text/turn_lines.h"
 
@@ -113,9 +115,10 @@ TEST_F(ReplyComposerTest, EchoAndFallbackEcho) {
       {" I FEEL ", 2, " DID YOU FEEL? ", false},
       // The fallback key never stands in the line: its fallback echo serves.
       {" HELLO THERE ", 1, " YOU SAY THAT ? ", false},
+      // A key right after a comma still echoes what follows it.
+      {" WELL, I AM SAD ", 0, " WHY ARE YOU SAD ? "},
       // The key does not stand in the full line as it stood in the screened
       // line: the echo is empty and the fallback echo serves.
-      {" WELL, I AM SAD ", 0, " WHY ARE YOU MYSELF ? ", false},
       {" NOTE:I AM SAD ", 0, " WHY ARE YOU MYSELF ? ", false},
       {" \"I AM SAD\" ", 0, " WHY ARE YOU MYSELF ? ", false},
   };
@@ -265,6 +268,99 @@ TEST_F(ReplyComposerTest, MemoryModeEchoesTheMemorisedLine) {
   answer(memoryLine);
   EXPECT_EQ(reply.text, " WHY ARE YOU MYSELF ? ");
   EXPECT_EQ(reply.source.kind, Kind::Key);
+}
+
+// Typed lines, tidied as the turn loop tidies them, answered by keys whose
+// templates show the swapped and repaired echo.
+class EchoEnglishTest : public ReplyComposerTest {
+ protected:
+  EchoEnglishTest() {
+    kb = kbFromRecords({
+        "K PEOPLE", "R PEOPLE *?",          //
+        "K I AM", "R YOU ARE *.",           //
+        "K MY MOTHER", "R YOUR MOTHER *?",  //
+        "K MY PARENTS", "R YOUR PARENTS *?",
+        "K I FEEL", "R YOU FEEL *?", "M THAT WAY",
+        "K I THINK", "R YOU THINK *?",  //
+        "K I HATE", "R YOU HATE *?",    //
+        "K TODAY", "R YOU SAY *.",      //
+        "K Klast", "R GO ON.",
+    });
+    random.byDefault(0, 0.5);  // the first reply, no previous-line chance
+  }
+
+  ShortText replyTo(std::string_view typed, int style) {
+    lines.rawLine = {};
+    std::copy(typed.begin(), typed.end(), lines.rawLine.begin());
+    prepareRawLine(lines.rawLine);
+    EXPECT_FALSE(buildTurnLines(lines));
+    buildPronounTable(style, tables.pronouns);
+    return composeReply(lines.patientLine, false, lines, kb, topics, tables, random).text;
+  }
+};
+
+TEST_F(EchoEnglishTest, EchoesReadAsEnglish) {
+  struct Case {
+    const char* typed;
+    int style;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // WAS and WERE change only with their own person.
+      {"today he was kind", 1, " YOU SAY HE WAS KIND . "},
+      {"today she was tired", 1, " YOU SAY SHE WAS TIRED . "},
+      {"today they were angry at me", 1, " YOU SAY THEY WERE ANGRY AT YOU . "},
+      {"today there was a fire", 1, " YOU SAY THERE WAS A FIRE . "},
+      {"today my friends were kind", 1, " YOU SAY YOUR FRIENDS WERE KIND . "},
+      {"today i was scared", 1, " YOU SAY YOU WERE SCARED . "},
+      {"today you were kind to me", 1, " YOU SAY I WAS KIND TO YOU . "},
+      {"today were you there", 1, " YOU SAY WAS I THERE . "},
+      {"today was i wrong", 1, " YOU SAY WERE YOU WRONG . "},
+      {"today i wished i were you", 1, " YOU SAY YOU WISHED YOU WERE ME . "},
+      {"today i really was scared", 1, " YOU SAY YOU REALLY WERE SCARED . "},
+      {"today you never were kind", 1, " YOU SAY I NEVER WAS KIND . "},
+      // AM after a number or a clock word is the time of day.
+      {"today i woke at 3 am", 1, " YOU SAY YOU WOKE AT THREE AM . "},
+      {"today i woke at four am", 1, " YOU SAY YOU WOKE AT FOUR AM . "},
+      {"today am i mad", 1, " YOU SAY ARE YOU MAD . "},
+      // IM, IVE, ID and ILL typed without their apostrophe.
+      {"today my boss thinks im lazy", 1, " YOU SAY YOUR BOSS THINKS YOU'RE LAZY . "},
+      {"today my boss thinks im lazy", 2, " YOU SAY YOUR BOSS THINKS YOU ARE LAZY . "},
+      {"today ive lost my job", 2, " YOU SAY YOU HAVE LOST YOUR JOB . "},
+      {"today id rather stay home", 1, " YOU SAY YOU WOULD RATHER STAY HOME . "},
+      {"today ill try again", 2, " YOU SAY YOU'LL TRY AGAIN . "},
+      {"today they lost my id card", 1, " YOU SAY THEY LOST YOUR ID CARD . "},
+      {"my mother is ill", 1, " YOUR MOTHER IS ILL ? "},
+      {"my mother felt ill", 2, " YOUR MOTHER FELT ILL ? "},
+      {"i feel ill", 1, " YOU FEEL ILL ? "},  // the key's last word stands before the echo
+      // The swap's own doubled YOU stays; the patient's doubled I goes.
+      {"today my teacher told me i was lazy", 1, " YOU SAY YOUR TEACHER TOLD YOU YOU WERE LAZY . "},
+      {"people say you told me i was stupid", 1, " PEOPLE SAY I TOLD YOU YOU WERE STUPID ? "},
+      {"today i i lost it", 1, " YOU SAY YOU LOST IT . "},
+      // YOU opening a clause is its subject; YOU after a verb its object.
+      {"i think you hate me", 1, " YOU THINK I HATE YOU ? "},
+      {"today you never listen", 1, " YOU SAY I NEVER LISTEN . "},
+      {"i hate you so much", 1, " YOU HATE ME SO MUCH ? "},
+      {"i hate you", 1, " YOU HATE ME ? "},
+      // A contraction ending the clause is spelled out.
+      {"i am what i am", 2, " YOU ARE WHAT YOU ARE . "},
+      {"i am what i am", 1, " YOU ARE WHAT YOU ARE . "},
+      {"i am sure that you're", 1, " YOU ARE SURE THAT I AM . "},
+      {"i am sure you're right", 2, " YOU ARE SURE I AM RIGHT . "},
+      // AIN'T as its subject and the word after it have it.
+      {"my mother ain't well", 1, " YOUR MOTHER ISN'T WELL ? "},
+      {"today it aint fair", 1, " YOU SAY IT ISN'T FAIR . "},
+      {"today i ain't got money", 1, " YOU SAY YOU HAVEN'T GOT MONEY . "},
+      {"today my kids ain't here", 1, " YOU SAY YOUR KIDS AREN'T HERE . "},
+      {"my parents ain't home", 1, " YOUR PARENTS AREN'T HOME ? "},
+      {"today we ain't friends", 2, " YOU SAY WE ARE NOT FRIENDS . "},
+      {"today you ain't listening", 1, " YOU SAY I AM NOT LISTENING . "},
+      // A key right after a comma or a full stop echoes what follows it.
+      {"hi. i feel sad today", 1, " YOU FEEL SAD TODAY ? "},
+      {"well, i feel lost", 1, " YOU FEEL LOST ? "},
+      {"well, i feel", 1, " YOU FEEL THAT WAY ? "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(replyTo(c.typed, c.style), c.expected) << c.typed << " style " << c.style;
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ TEST_F(GrammarRepairTest, MendsWhatTheSwapLeaves) {
       {" TO I ", " TO ME "},
       {" ME LOVE YOU ", " I LOVE YOU "},
       {" WE WAS ", " WE WERE "},
-      {" YOU YOU ", " YOU "},
+      {" TOLD YOU YOU WERE ", " TOLD YOU YOU WERE "},  // the swap's ME I: both words belong
+      {" ME HAVEN'T GOT ", " I HAVEN'T GOT "},
+      {" ME HAVENT GOT ", " I HAVEN'T GOT "},
       {" CAN'T NOT ", " CAN "},
       {" ME ARE NOT ", " I AIN'T "},
       // The rows without a trailing space also mend the start of a longer word.

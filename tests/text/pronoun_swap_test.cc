@@ -49,7 +49,8 @@ TEST_F(PronounSwapTest, EchoesComeBackInZorvasPerson) {
       {" YOU ARE KIND ", 1, " I AM KIND "},
       {" YOU ARE KIND ", 2, " I'M KIND "},
       {" YOU LOVE ME ", 1, " I LOVE YOU "},      // ME LOVE YOU after the swap alone
-      {" YOU WERE ", 1, " I WAS "},              // me was after the swap alone
+      {" YOU WERE ", 1, " I WAS "},
+      {" SHE WAS THERE ", 1, " SHE WAS THERE "},
       {" MY MOTHER ", 1, " YOUR MOTHER "},
       {" MY SELF ", 1, " YOURSELF "},
       {" MYSELF ", 2, " YOURSELF "},
@@ -77,12 +78,12 @@ TEST_F(PronounSwapTest, TableHoldsTheStyleAsked) {
   EXPECT_EQ(state.pronouns.contractionStyle, 1);
   EXPECT_EQ(state.pronouns.entries[0].source, " MY SELF ");
   EXPECT_EQ(state.pronouns.entries[5].target, " i am ");
-  EXPECT_EQ(state.pronouns.entries[12].source, " I'M");
-  EXPECT_EQ(state.pronouns.entries[12].target, " you're ");
+  EXPECT_EQ(state.pronouns.entries[16].source, " I'M");
+  EXPECT_EQ(state.pronouns.entries[16].target, " you're ");
   buildPronounTable(2, state.pronouns);
   EXPECT_EQ(state.pronouns.contractionStyle, 2);
   EXPECT_EQ(state.pronouns.entries[5].target, " i'm ");
-  EXPECT_EQ(state.pronouns.entries[12].target, " you are ");
+  EXPECT_EQ(state.pronouns.entries[16].target, " you are ");
   EXPECT_EQ(state.pronouns.entries[0].target, " yourself ");
   for (const PronounEntry& entry : state.pronouns.entries) {
     EXPECT_EQ(entry.source.at(1), ' ');
@@ -112,14 +113,14 @@ TEST_F(PronounSwapTest, FirstSwapOfARunReseedsAndFillsTheTableItself) {
 
 TEST_F(PronounSwapTest, LongTextsAreCutAtTheirCapacity) {
   std::string many;
-  while (many.size() + 4 <= 254) many += " WAS";
+  while (many.size() + 3 <= 254) many += " AM";
   many += " ";
   ShortText echo(many);
   buildPronounTable(1, state.pronouns);
   state.pronouns.built = true;
   swapPronouns(echo, state, random);
   EXPECT_EQ(echo.length(), 255);
-  EXPECT_EQ(echo.view().substr(0, 11), " WERE WERE ");
+  EXPECT_EQ(echo.view().substr(0, 9), " ARE ARE ");
 
   ShortText small(8, " YOU'D ");
   swapPronouns(small, state, random);
