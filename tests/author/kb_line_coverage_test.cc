@@ -157,6 +157,7 @@ TEST(KbLineCoverageTest, ShippedBaseTakesKeysInTheirSense) {
       {"I lent my brother some money", " I LENT MY "},         // my X as the object
       {"i owe my best friend an apology", " I OWE MY "},
       {"nobody in my family understands me", " NOBODY IN MY "},  // my X after a negative
+      {"we miss my dad so much", " MISS MY "},
       {"Why does my dad always shout at me?", " WHY DOES MY "},  // a question, not a statement
       {"why is my son so angry all the time", " WHY IS MY "},
       {"she said she needed space", " SHE SAID "},
