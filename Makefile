@@ -1,10 +1,10 @@
 # make run: build and start QMX-Zorva on the shipped knowledge base.
 # make test: check the layers of src/, build (normal and sanitized) and run every test.
-# make bench: build and run the benchmarks.
+# make bench: build and run the benchmarks; bench/peers.sh times the replay against elizabot.
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
-FUZZERS = data_file_fuzz patient_line_fuzz text_fuzz history_index_fuzz say_fuzz
+FUZZERS = data_file_fuzz patient_line_fuzz text_fuzz history_index_fuzz say_fuzz key_index_fuzz
 
 .PHONY: all deps build run test test-ci test-asan bench fuzz clean
 
@@ -34,10 +34,11 @@ test-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-bench:
-	cmake --preset ci >/dev/null
-	cmake --build --preset ci -j $(JOBS) --target zorva_bench
-	./build/ci/zorva_bench
+# The benchmarks are built as the released program is (Release, -O3).
+bench: deps
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench -j $(JOBS) --target zorva_bench
+	./build/bench/zorva_bench
 
 # New inputs collect in build/fuzz/corpus/<target>, reports in
 # build/fuzz/artifacts; fuzz/seeds holds only a few hand-written inputs.

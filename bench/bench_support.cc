@@ -68,7 +68,7 @@ std::size_t knowledgeBaseBytes(const KnowledgeBase& kb) {
   for (const ReplyNode& reply : kb.replyList) bytes += heapBytes(reply.text);
   for (const ShortText& text : kb.fallbackEcho) bytes += heapBytes(text);
   for (const ShortText& text : kb.topicName) bytes += heapBytes(text);
-  return bytes;
+  return bytes + kb.keyIndex.heapBytes();
 }
 
 }  // namespace zorva

@@ -30,7 +30,8 @@ KnowledgeBase shippedKnowledgeBase();
 std::span<const std::string_view> patientLines();
 
 // Heap and inline bytes the loaded knowledge base holds: the vectors'
-// capacities and every text's own buffer where it does not fit inline.
+// capacities and every text's own buffer where it does not fit inline, and
+// the key index.
 std::size_t knowledgeBaseBytes(const KnowledgeBase& kb);
 
 }  // namespace zorva

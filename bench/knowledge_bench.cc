@@ -8,6 +8,7 @@
 #include "common/clock.h"
 #include "common/random.h"
 #include "common/stepping_clock.h"
+#include "knowledge/data_file.h"
 #include "knowledge/data_file_parser.h"
 #include "knowledge/key_search.h"
 #include "knowledge/knowledge_base.h"
@@ -35,6 +36,19 @@ void BM_ParseShippedDataFile(benchmark::State& state) {
   state.counters["replies"] = static_cast<double>(kb.replyList.size());
 }
 BENCHMARK(BM_ParseShippedDataFile);
+
+// The same with the file read first, as start-up does.
+void BM_ReadAndParseShippedDataFile(benchmark::State& state) {
+  const std::string path = shippedDataFolder() + "/ZORVA.DAT";
+  QuietListener listener;
+  KnowledgeBase kb;
+  for (auto _ : state) {
+    const DataFileBytes file = readDataFile(path, "bench");
+    benchmark::DoNotOptimize(parseDataFile(file.bytes, kb, listener));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ReadAndParseShippedDataFile);
 
 // An author's knowledge base many times the shipped one: the parse should
 // stay linear in the file's size.

@@ -81,7 +81,7 @@ class Checker {
     check_.findings.push_back(KbFinding{line, severity, std::move(message)});
   }
   void mapLines(const std::vector<Record>& records);
-  void checkKey(std::size_t index, std::map<std::string, std::size_t>& seen);
+  void checkKey(std::size_t index, std::map<std::string, std::size_t>& seen, const KeyIndex& answering);
   bool canMatch(const ShortText& key) const;
   void checkGroups();
   void checkFallback();
@@ -97,7 +97,12 @@ void Checker::run(const std::vector<Record>& records, const DataFileSummary& sum
   if (summary.tooLarge)
     add(summary.lines, KbSeverity::Error, "the loader stops here: too many groups or replies for a 16-bit count");
   std::map<std::string, std::size_t> seen;
-  for (std::size_t i = 0; i < kb_.keyList.size(); ++i) checkKey(i, seen);
+  // Only keys a screened line can hold may shadow a later key.
+  std::vector<std::string_view> answering;
+  answering.reserve(kb_.keyList.size());
+  for (const KeyNode& key : kb_.keyList) answering.push_back(canMatch(key.text) ? key.text.view() : "");
+  const KeyIndex answeringIndex(answering);
+  for (std::size_t i = 0; i < kb_.keyList.size(); ++i) checkKey(i, seen, answeringIndex);
   checkGroups();
   checkFallback();
   countFigures();
@@ -135,7 +140,7 @@ bool Checker::canMatch(const ShortText& key) const {
          t.front() == ' ' && t.back() == ' ';
 }
 
-void Checker::checkKey(std::size_t index, std::map<std::string, std::size_t>& seen) {
+void Checker::checkKey(std::size_t index, std::map<std::string, std::size_t>& seen, const KeyIndex& answering) {
   const KeyNode& key = kb_.keyList[index];
   const int line = check_.keyLines[index];
   const ShortText& text = key.text;
@@ -167,14 +172,12 @@ void Checker::checkKey(std::size_t index, std::map<std::string, std::size_t>& se
         "duplicate of the key " + quoted(text) + " on line " + std::to_string(check_.keyLines[first->second]));
     return;
   }
-  for (std::size_t j = 0; j < index; ++j) {
-    const ShortText& earlier = kb_.keyList[j].text;
-    if (canMatch(earlier) && text.contains(earlier.view())) {
-      add(line, KbSeverity::Error,
-          "key " + quoted(text) + " can never answer: the key " + quoted(earlier) + " on line " +
-              std::to_string(check_.keyLines[j]) + " is contained in it and always answers first");
-      break;
-    }
+  const int shadow = answering.firstKeyIn(text.view());
+  if (shadow >= 0 && static_cast<std::size_t>(shadow) < index) {
+    const ShortText& earlier = kb_.keyList[shadow].text;
+    add(line, KbSeverity::Error,
+        "key " + quoted(text) + " can never answer: the key " + quoted(earlier) + " on line " +
+            std::to_string(check_.keyLines[shadow]) + " is contained in it and always answers first");
   }
 }
 

@@ -72,6 +72,7 @@ int play(const ReplayOptions& options, const std::vector<std::string>& lines, co
   Outside outside{console, clock, random, system};
   SessionState state;
   state.currentDirectory = folder.path();
+  state.log.file.setFlushEachLine(false);  // the logs go with the folder
   KnowledgeBase kb;
 
   ScriptedPatient patient(state);

@@ -24,7 +24,7 @@ void ScriptedPatient::act(ScriptedConsole& console) {
     return console.pressKey(take(mannersKeys, 'N'));
   if (atLinePrompt(console)) {
     refusedNames_ = 0;
-    screens_.push_back(console.screenText());
+    if (keepScreens) screens_.push_back(console.screenText());
     if (lines.empty()) return console.typeKeys("qxq\r");
     const std::string line = lines.front();
     lines.pop_front();

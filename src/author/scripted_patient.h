@@ -24,11 +24,12 @@ class ScriptedPatient {
   std::deque<char> menuKeys;
   std::deque<char> mannersKeys;
   std::deque<char> otherKeys;  // keys for any other wait, before the spaces
+  bool keepScreens = false;    // keep the screen at each line prompt
 
   // Answers one wait: scripts the keys for it.
   void act(ScriptedConsole& console);
 
-  // The screen as it stood each time a line was asked for.
+  // The screen as it stood each time a line was asked for, when kept.
   const std::vector<std::string>& screensAtLinePrompt() const { return screens_; }
 
  private:

@@ -1,6 +1,7 @@
 #include "common/short_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ostream>
 
 namespace zorva {
@@ -24,19 +25,17 @@ ShortText& ShortText::operator=(const ShortText& other) {
   return *this;
 }
 
-ShortText& ShortText::operator=(std::string_view text) {
-  text_.assign(text.substr(0, std::min<std::size_t>(text.size(), capacity_)));
+ShortText& ShortText::operator=(ShortText&& other) noexcept {
+  if (this != &other) {
+    text_.swap(other.text_);
+    cut();
+  }
   return *this;
 }
 
-unsigned char ShortText::at(int position) const {
-  if (position < 1 || position > length()) return 0;
-  return static_cast<unsigned char>(text_[position - 1]);
-}
-
-void ShortText::set(int position, unsigned char c) {
-  if (position < 1 || position > length()) return;
-  text_[position - 1] = static_cast<char>(c);
+ShortText& ShortText::operator=(std::string_view text) {
+  text_.assign(text.substr(0, std::min<std::size_t>(text.size(), capacity_)));
+  return *this;
 }
 
 ShortText ShortText::copy(int position, int count) const {
@@ -48,8 +47,21 @@ ShortText ShortText::copy(int position, int count) const {
 int ShortText::find(std::string_view text, int from) const {
   if (text.empty() || from > length()) return 0;
   if (from < 1) from = 1;
-  std::size_t at = text_.find(text, from - 1);
-  return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+  if (text.size() > text_.size() - (from - 1)) return 0;
+  // Most texts searched for begin with a space, and a space is what a text
+  // holds most: look for the first other character instead, then compare.
+  const std::size_t lead = std::min(text.find_first_not_of(' '), text.size() - 1);
+  const char* const begin = text_.data();
+  const char* const last = begin + text_.size() - text.size();  // the last place it can start
+  for (const char* start = begin + (from - 1); start <= last;) {
+    const auto* candidate = static_cast<const char*>(
+        std::memchr(start + lead, text[lead], static_cast<std::size_t>(last - start) + 1));
+    if (candidate == nullptr) return 0;
+    start = candidate - lead;
+    if (std::memcmp(start, text.data(), text.size()) == 0) return static_cast<int>(start - begin) + 1;
+    ++start;
+  }
+  return 0;
 }
 
 void ShortText::insert(std::string_view text, int position) {
@@ -66,10 +78,6 @@ void ShortText::erase(int position, int count) {
 
 void ShortText::append(std::string_view text) {
   text_.append(text.substr(0, std::min<std::size_t>(text.size(), capacity_ - text_.size())));
-}
-
-void ShortText::append(unsigned char c) {
-  if (length() < capacity_) text_.push_back(static_cast<char>(c));
 }
 
 void ShortText::cut() {

@@ -22,7 +22,9 @@ class ShortText {
   ShortText(std::string_view text) : ShortText(kMaxCapacity, text) {}  // NOLINT: texts read as ShortText
   ShortText(const char* text) : ShortText(std::string_view(text)) {}   // NOLINT
   ShortText(const ShortText& other) = default;
+  ShortText(ShortText&& other) noexcept = default;
   ShortText& operator=(const ShortText& other);
+  ShortText& operator=(ShortText&& other) noexcept;
   ShortText& operator=(std::string_view text);
   ShortText& operator=(const char* text) { return *this = std::string_view(text); }
 
@@ -33,9 +35,13 @@ class ShortText {
   const std::string& str() const { return text_; }
 
   // The character at a 1-based position; 0 outside 1..length().
-  unsigned char at(int position) const;
+  unsigned char at(int position) const {
+    return position < 1 || position > length() ? 0 : static_cast<unsigned char>(text_[position - 1]);
+  }
   // Replaces the character at a 1-based position; nothing outside 1..length().
-  void set(int position, unsigned char c);
+  void set(int position, unsigned char c) {
+    if (position >= 1 && position <= length()) text_[position - 1] = static_cast<char>(c);
+  }
 
   // count characters from position; empty when position is past the end,
   // fewer when the text ends first. The copy has the full capacity 255.
@@ -51,7 +57,9 @@ class ShortText {
   // 1..length(); fewer when the text ends first.
   void erase(int position, int count);
   void append(std::string_view text);
-  void append(unsigned char c);
+  void append(unsigned char c) {
+    if (length() < capacity_) text_.push_back(static_cast<char>(c));
+  }
   ShortText& operator+=(std::string_view text) {
     append(text);
     return *this;

@@ -1,5 +1,6 @@
 #include "console/screen.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zorva {
@@ -53,9 +54,8 @@ void Screen::deleteLine() {
 }
 
 void Screen::scrollUp() {
-  for (int r = window_.top; r < window_.bottom; ++r) {
-    for (int c = window_.left; c <= window_.right; ++c) at(c, r) = at(c, r + 1);
-  }
+  const int width = windowWidth();
+  for (int r = window_.top; r < window_.bottom; ++r) std::copy_n(&at(window_.left, r + 1), width, &at(window_.left, r));
   blankRow(window_.bottom);
   ++scrolls_;
 }
@@ -69,30 +69,28 @@ void Screen::lineFeed() {
 }
 
 void Screen::writeText(std::string_view text) {
+  const int width = windowWidth();
+  Cell* row = &at(window_.left, cursorScreenRow());
   for (const char ch : text) {
     const auto code = static_cast<std::uint8_t>(ch);
-    switch (code) {
-      case 7:
-        ++bells_;
-        break;
-      case 8:
-        if (column_ > 1) --column_;
-        break;
-      case 13:
-        column_ = 1;
-        break;
-      case 10:
-        lineFeed();
-        break;
-      default:
-        at(cursorScreenColumn(), cursorScreenRow()) = Cell{code, attribute_};
-        if (column_ < windowWidth()) {
-          ++column_;
-        } else {
-          column_ = 1;
-          lineFeed();
-        }
+    if (code > 13 || (code != 7 && code != 8 && code != 10 && code != 13)) {
+      row[column_ - 1] = Cell{code, attribute_};
+      if (column_ < width) {
+        ++column_;
+        continue;
+      }
+      column_ = 1;
+      lineFeed();
+    } else if (code == 7) {
+      ++bells_;
+    } else if (code == 8) {
+      if (column_ > 1) --column_;
+    } else if (code == 13) {
+      column_ = 1;
+    } else {
+      lineFeed();
     }
+    row = &at(window_.left, cursorScreenRow());
   }
   ++generation_;
 }

@@ -1,6 +1,10 @@
 #include "knowledge/data_file_parser.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "knowledge/knowledge_base.h"
 
@@ -30,8 +34,8 @@ class Parser {
   int groups() const { return kb_.keyList.empty() ? 0 : groupNumber_; }
 
  private:
-  bool addKey(const ShortText& text);
-  bool addReply(int lineNumber, const ShortText& text);
+  bool addKey(ShortText&& text);
+  bool addReply(int lineNumber, ShortText&& text);
   void closeGroup();
   ShortText& groupEntry(std::vector<ShortText>& table);
 
@@ -43,12 +47,12 @@ class Parser {
 };
 
 bool Parser::record(int lineNumber, std::string_view line) {
-  const ShortText text = recordText(line);
+  ShortText text = recordText(line);
   const char letter = line.empty() ? '\0' : line.front();
   listener_.recordRead(lineNumber, letter, text);
   switch (letter) {
-    case 'K': return addKey(text);
-    case 'R': return addReply(lineNumber, text);
+    case 'K': return addKey(std::move(text));
+    case 'R': return addReply(lineNumber, std::move(text));
     case 'P': memorable_ = false; break;
     case 'M':
     case 'S':
@@ -66,27 +70,26 @@ bool Parser::record(int lineNumber, std::string_view line) {
   return true;
 }
 
-bool Parser::addKey(const ShortText& text) {
+bool Parser::addKey(ShortText&& text) {
   if (group_.replies > 0) {
     if (groupNumber_ == kMaxGroups) return false;
     closeGroup();
     ++groupNumber_;
   }
-  KeyNode key;
-  key.text = text;
+  KeyNode& key = kb_.keyList.emplace_back();
+  key.text = std::move(text);
   key.groupNumber = static_cast<std::int16_t>(groupNumber_);
-  kb_.keyList.push_back(key);
   if (group_.firstKey < 0) group_.firstKey = static_cast<int>(kb_.keyList.size()) - 1;
   return true;
 }
 
-bool Parser::addReply(int lineNumber, const ShortText& text) {
+bool Parser::addReply(int lineNumber, ShortText&& text) {
   if (kb_.keyList.empty()) {
     listener_.replyBeforeFirstKey(lineNumber, text);
     return true;
   }
   if (group_.replies == kMaxGroupReplies) return false;
-  kb_.replyList.push_back(ReplyNode{text});
+  kb_.replyList.push_back(ReplyNode{std::move(text)});
   if (group_.firstReply < 0) group_.firstReply = static_cast<int>(kb_.replyList.size()) - 1;
   ++group_.replies;
   return true;
@@ -112,13 +115,45 @@ ShortText& Parser::groupEntry(std::vector<ShortText>& table) {
 }  // namespace
 
 ShortText recordText(std::string_view line) {
-  std::string_view body = line.size() > 2 ? line.substr(2) : line;
-  ShortText text;
-  if (body.empty() || body.front() != ' ') text.append(' ');
-  text.append(body);
-  if (text.at(text.length()) != ' ') text.append(' ');
-  return text;
+  const std::string_view body = line.size() > 2 ? line.substr(2) : line;
+  // Laid out here first, so that the text is allocated once at its size.
+  std::array<char, ShortText::kMaxCapacity> laid;
+  std::size_t length = 0;
+  if (body.empty() || body.front() != ' ') laid[length++] = ' ';
+  const std::size_t kept = std::min(body.size(), laid.size() - length);
+  std::copy_n(body.begin(), kept, laid.begin() + static_cast<std::ptrdiff_t>(length));
+  length += kept;
+  if (laid[length - 1] != ' ' && length < laid.size()) laid[length++] = ' ';
+  return ShortText(std::string_view(laid.data(), length));
 }
+
+namespace {
+
+// The lines of bytes, each without its end (CR LF, LF or CR), found in one
+// scan that looks for each kind of line end only once past where it was.
+std::vector<std::string_view> splitLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  lines.reserve(bytes.size() / 24 + 1);
+  const char* at = bytes.data();
+  const char* const end = at + bytes.size();
+  auto next = [end](const char* from, char c) {
+    const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
+    return found ? static_cast<const char*>(found) : end;
+  };
+  const char* lineFeed = next(at, '\n');
+  const char* carriageReturn = next(at, '\r');
+  while (at < end) {
+    if (lineFeed < at) lineFeed = next(at, '\n');
+    if (carriageReturn < at) carriageReturn = next(at, '\r');
+    const char* lineEnd = std::min(lineFeed, carriageReturn);
+    lines.emplace_back(at, static_cast<std::size_t>(lineEnd - at));
+    at = lineEnd;
+    if (at < end) at += *at == '\r' && at + 1 < end && at[1] == '\n' ? 2 : 1;
+  }
+  return lines;
+}
+
+}  // namespace
 
 DataFileSummary parseDataFile(std::string_view bytes, KnowledgeBase& kb, DataFileListener& listener) {
   kb = KnowledgeBase();
@@ -127,19 +162,25 @@ DataFileSummary parseDataFile(std::string_view bytes, KnowledgeBase& kb, DataFil
     bytes = bytes.substr(0, end);
     summary.endedAtCtrlZ = true;
   }
+  const std::vector<std::string_view> lines = splitLines(bytes);
+  std::size_t keys = 0;
+  std::size_t replies = 0;
+  for (std::string_view line : lines) {
+    keys += line.starts_with('K');
+    replies += line.starts_with('R');
+  }
+  kb.keyList.reserve(keys);
+  kb.replyList.reserve(replies);
+
   Parser parser(kb, listener);
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    const std::size_t lineEnd = std::min(bytes.find_first_of("\r\n", at), bytes.size());
-    const std::string_view line = bytes.substr(at, std::min(lineEnd - at, kLineRead));
-    at = lineEnd;
-    if (at < bytes.size()) at += bytes.substr(at, 2) == "\r\n" ? 2 : 1;
-    if (!parser.record(++summary.lines, line)) {
+  for (std::string_view line : lines) {
+    if (!parser.record(++summary.lines, line.substr(0, std::min(line.size(), kLineRead)))) {
       summary.tooLarge = true;
       break;
     }
   }
   parser.finish();
+  kb.keyIndex = KeyIndex(kb.keyList);
   summary.groups = parser.groups();
   return summary;
 }

@@ -19,13 +19,10 @@ KeyMatch findKey(const ShortText& line, const KnowledgeBase& kb, TopicMemory& to
     return match;
   }
 
-  const KeyNode* chosen = &kb.keyList.back();
-  for (const KeyNode& key : kb.keyList) {
-    if (line.contains(key.text.view())) {
-      chosen = &key;
-      break;
-    }
-  }
+  // A knowledge base whose index was not built for its keys is walked.
+  const bool indexed = kb.keyIndex.keyCount() == static_cast<int>(kb.keyList.size());
+  const int found = indexed ? kb.keyIndex.firstKeyIn(line.view()) : firstKeyInByWalk(kb.keyList, line.view());
+  const KeyNode* chosen = found < 0 ? &kb.keyList.back() : &kb.keyList[found];
 
   match.key = chosen;
   match.fallback = chosen->text.contains(kFallbackMark);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/short_text.h"
+#include "knowledge/key_index.h"
 
 namespace zorva {
 
@@ -41,6 +42,10 @@ struct KnowledgeBase {
   // entries, more when the file has more groups.
   std::vector<ShortText> fallbackEcho = std::vector<ShortText>(kGroupTableSize + 1, ShortText(25));
   std::vector<ShortText> topicName = std::vector<ShortText>(kGroupTableSize + 1, ShortText(25));
+  // keyList indexed for findKey; built by the parse once the keys are read,
+  // and by anything else that fills keyList (KeyIndex(keyList)). findKey
+  // walks keyList instead when the index holds another number of keys.
+  KeyIndex keyIndex;
 
   int groupCount() const { return keyList.empty() ? 0 : keyList.back().groupNumber; }
   // The group's text, or an empty text for a group number out of range.

@@ -10,7 +10,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <cerrno>
+#include <climits>
 #include <csignal>
 #include <clocale>
 #include <cstdlib>
@@ -22,7 +23,9 @@
 #include "common/runtime_error.h"
 #include "common/speaker.h"
 #include "platform/cp437.h"
+#include "platform/delay_pacer.h"
 #include "platform/key_decoding.h"
+#include "platform/terminal_painter.h"
 #include "platform/terminal_signals.h"
 #include "platform/terminal_size.h"
 
@@ -34,12 +37,48 @@ namespace {
 constexpr short kCursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-// A wait for a key looks at the signals this often.
-constexpr int kKeyPollMs = 50;
-// A long delay looks at the keyboard and the window size this often.
-constexpr int kDelaySliceMs = 50;
+// A wait for a key sleeps until a key, a signal or a resize comes, but
+// wakes this often all the same, in case a signal came just before it slept.
+constexpr int kIdleWakeMs = 1000;
+
+std::int64_t monotonicNow() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// Sleeps until the monotonic time until; false when a signal cut it short.
+bool sleepUntil(std::int64_t until) {
+  const timespec at{static_cast<time_t>(until / 1'000'000'000), static_cast<long>(until % 1'000'000'000)};
+  return clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) != EINTR;
+}
 
 bool utf8Codeset() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+
+// A capability of the terminal's description; empty when it has none.
+std::string capability(const char* name) {
+  const char* value = tigetstr(name);
+  return value == nullptr || value == reinterpret_cast<const char*>(-1) ? std::string() : std::string(value);
+}
+
+std::string withParameters(const std::string& code, int first, int second = 0) {
+  if (code.empty()) return code;
+  const char* text = tiparm(code.c_str(), first, second);
+  return text ? std::string(text) : std::string();
+}
+
+// Writes all of bytes to the terminal, straight past the terminal library.
+void writeOut(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t wrote = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (wrote > 0) {
+      done += static_cast<std::size_t>(wrote);
+    } else if (wrote < 0 && errno != EINTR && errno != EAGAIN) {
+      return;  // the terminal has gone; the next read finds out
+    }
+  }
+}
 
 // The terminal has gone (its window closed, the line dropped): reading it
 // only ever gives the end of the input.
@@ -60,15 +99,18 @@ struct TerminalConsole::Terminal {
   bool sixteenColors = false;
   bool colors = false;
   std::array<wchar_t, 256> glyphs{};
-  std::array<Cell, kScreenColumns * kScreenRows> drawn{};
-  bool drawnValid = false;
-  std::uint64_t drawnGeneration = 0;
+  std::unique_ptr<TerminalPainter> painter;
   TerminalSize size;
   std::deque<int> keys;
   bool hungUp = false;
+  DelayPacer pacer;
+  bool toneSounding = false;
 
   void startColors();
-  void paintCell(int column, int row, const Cell& cell) const;
+  TerminalCodes codes() const;
+  // Before the terminal library writes again: the attributes as it left
+  // them, the cursor where it believes it is.
+  void handBack();
   int left() const { return (size.columns - kScreenColumns) / 2; }
   int top() const { return (size.rows - kScreenRows) / 2; }
 };
@@ -86,22 +128,37 @@ void TerminalConsole::Terminal::startColors() {
   }
 }
 
-void TerminalConsole::Terminal::paintCell(int column, int row, const Cell& cell) const {
-  attr_t attributes = cell.blinks() ? A_BLINK : A_NORMAL;
-  short pair = 0;
-  if (colors && sixteenColors) {
-    pair = static_cast<short>(1 + cell.background() * 16 + cell.color());
-  } else if (colors) {
-    pair = static_cast<short>(1 + cell.background() * 8 + (cell.color() & 7));
-    if (cell.color() >= 8) attributes |= A_BOLD;
-  } else {
-    if (cell.color() >= 8) attributes |= A_BOLD;
-    if (cell.background() != 0) attributes |= A_REVERSE;
+TerminalCodes TerminalConsole::Terminal::codes() const {
+  TerminalCodes codes;
+  codes.colors = !colors ? TerminalCodes::Colors::None
+                 : sixteenColors ? TerminalCodes::Colors::Sixteen
+                                 : TerminalCodes::Colors::Eight;
+  codes.reset = capability("sgr0");
+  const std::string setForeground = capability("setaf");
+  const std::string setBackground = capability("setab");
+  for (int color = 0; color < 16; ++color)
+    codes.foreground[color] = withParameters(setForeground, kCursesColor[color & 7] + (color >= 8 ? 8 : 0));
+  for (int color = 0; color < 8; ++color) codes.background[color] = withParameters(setBackground, kCursesColor[color]);
+  codes.bold = capability("bold");
+  codes.blink = capability("blink");
+  codes.reverse = capability("rev");
+  codes.stepBack = capability("cub1");
+  codes.moveTo = [address = capability("cup")](int row, int column) { return withParameters(address, row, column); };
+  for (int code = 0; code < 256; ++code) {
+    std::mbstate_t state{};
+    char bytes[MB_LEN_MAX];
+    const std::size_t length = std::wcrtomb(bytes, glyphs[code], &state);
+    codes.glyphs[code] = length == static_cast<std::size_t>(-1) ? std::string("?") : std::string(bytes, length);
   }
-  const wchar_t text[2] = {glyphs[cell.code], L'\0'};
-  cchar_t shown;
-  setcchar(&shown, text, attributes, pair, nullptr);
-  mvwadd_wch(stdscr, top() + row - 1, left() + column - 1, &shown);
+  return codes;
+}
+
+void TerminalConsole::Terminal::handBack() {
+  std::string bytes;
+  painter->resetLook(bytes);
+  bytes += withParameters(capability("cup"), getcury(curscr), getcurx(curscr));
+  painter->forget();
+  writeOut(bytes);
 }
 
 TerminalConsole::Opening TerminalConsole::open(Speaker& speaker) {
@@ -150,6 +207,7 @@ TerminalConsole::Opening TerminalConsole::open(Speaker& speaker) {
   }
 
   getmaxyx(stdscr, terminal->size.rows, terminal->size.columns);
+  terminal->painter = std::make_unique<TerminalPainter>(terminal->codes());
   if (!terminal->size.fits()) {
     const TerminalSize small = terminal->size;
     endwin();
@@ -171,6 +229,7 @@ void TerminalConsole::close() {
   t.speaker.toneOff();
   flush();
   t.open = false;
+  t.handBack();
   endwin();
   delscreen(t.screen);
   t.screen = nullptr;
@@ -179,34 +238,23 @@ void TerminalConsole::close() {
 void TerminalConsole::paint(bool everything) {
   Terminal& t = *terminal_;
   if (everything) {
+    t.handBack();
     clearok(curscr, TRUE);
     werase(stdscr);
-    t.drawnValid = false;
+    t.painter->forget();
   }
   if (!t.size.fits()) {
     werase(stdscr);
     const std::string notice = "Please make this terminal at least 80x25 (now " +
                                std::to_string(t.size.columns) + "x" + std::to_string(t.size.rows) + ").";
     mvwaddnstr(stdscr, 0, 0, notice.c_str(), std::max(t.size.columns, 1));
-    t.drawnValid = false;
     wrefresh(stdscr);
     return;
   }
-  const Screen& model = screen();
-  if (t.drawnValid && t.drawnGeneration == model.generation()) return;
-  for (int row = 1; row <= kScreenRows; ++row) {
-    for (int column = 1; column <= kScreenColumns; ++column) {
-      const Cell& cell = model.cell(column, row);
-      Cell& was = t.drawn[(row - 1) * kScreenColumns + column - 1];
-      if (t.drawnValid && was == cell) continue;
-      t.paintCell(column, row, cell);
-      was = cell;
-    }
-  }
-  t.drawnValid = true;
-  t.drawnGeneration = model.generation();
-  wmove(stdscr, t.top() + model.cursorScreenRow() - 1, t.left() + model.cursorScreenColumn() - 1);
-  wrefresh(stdscr);
+  if (everything) wrefresh(stdscr);  // the library clears the terminal
+  std::string bytes;
+  t.painter->paint(screen(), t.top(), t.left(), t.size.columns, bytes);
+  writeOut(bytes);
 }
 
 void TerminalConsole::flush() {
@@ -238,6 +286,7 @@ void TerminalConsole::answerSignals() {
   if (!t.open) return;
   if (t.signals.takeSuspendRequest()) {
     t.speaker.toneOff();
+    t.handBack();
     endwin();
     t.signals.suspendProcess();
     t.signals.takeContinued();
@@ -311,6 +360,7 @@ void TerminalConsole::readEscape() {
 
 int TerminalConsole::nextKey() {
   Terminal& t = *terminal_;
+  t.pacer.restart();
   for (;;) {
     answerSignals();
     if (!t.keys.empty()) {
@@ -320,7 +370,9 @@ int TerminalConsole::nextKey() {
     }
     if (!t.open) throw std::logic_error("a key was asked for after the terminal was closed");
     flush();
-    readInput(kKeyPollMs);
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    poll(&input, 1, kIdleWakeMs);  // a signal cuts it short
+    readInput(0);
   }
 }
 
@@ -333,25 +385,26 @@ bool TerminalConsole::keyWaiting() {
 }
 
 void TerminalConsole::delayMs(int ms) {
-  using std::chrono::steady_clock;
+  Terminal& t = *terminal_;
   answerSignals();
   flush();
-  const auto until = steady_clock::now() + std::chrono::milliseconds(ms);
-  for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(until - steady_clock::now());
-    if (left.count() <= 0) return;
-    const auto slice = std::min<std::chrono::nanoseconds>(left, std::chrono::milliseconds(kDelaySliceMs));
-    const timespec pause{static_cast<time_t>(slice.count() / 1000000000),
-                         static_cast<long>(slice.count() % 1000000000)};
-    nanosleep(&pause, nullptr);  // a signal cuts it short
+  const std::int64_t until = t.pacer.endOfWait(ms, monotonicNow(), t.toneSounding);
+  while (!sleepUntil(until)) {
     answerSignals();
-    if (slice < left) readInput(0);  // a long wait still follows the window's size
+    readInput(0);  // a resize, perhaps
   }
+  answerSignals();
 }
 
-void TerminalConsole::toneOn(int hertz) { terminal_->speaker.toneOn(hertz); }
+void TerminalConsole::toneOn(int hertz) {
+  terminal_->speaker.toneOn(hertz);
+  terminal_->toneSounding = true;
+}
 
-void TerminalConsole::toneOff() { terminal_->speaker.toneOff(); }
+void TerminalConsole::toneOff() {
+  terminal_->speaker.toneOff();
+  terminal_->toneSounding = false;
+}
 
 void TerminalConsole::ringBell() {
   if (terminal_->open) beep();

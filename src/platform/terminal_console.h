@@ -9,11 +9,16 @@ namespace zorva {
 
 class Speaker;
 
-// The console on a real terminal, through ncursesw: the Screen model drawn
-// centred in the terminal (only the cells that changed, whenever the
-// program is about to wait), CP437 shown as Unicode, sixteen colours and
-// blinking, the terminal's cursor at the console's cursor, and keys decoded
-// as a PC keyboard gives them. Tones go to the speaker.
+// The console on a real terminal: the Screen model drawn centred in the
+// terminal whenever the program is about to wait (by a TerminalPainter,
+// which sends only what changed; ncursesw sets the terminal up, clears it and
+// reads the keys), CP437 shown as Unicode, sixteen colours and blinking, the
+// terminal's cursor at the console's cursor, and keys decoded as a PC
+// keyboard gives them. Tones go to the speaker.
+//
+// Time: a run of delays keeps to deadlines that add up the delays asked for
+// (DelayPacer), so the time spent drawing does not add up; waiting for a key
+// sleeps until a key, a signal or a resize comes, and at most a second.
 //
 // Signals: Ctrl-C, SIGTERM and SIGHUP make the next wait (nextKey,
 // keyWaiting, delayMs) throw SignalStop, and so does a terminal that has

@@ -24,7 +24,7 @@ bool LogFile::createNew(const std::string& path) {
 void LogFile::writeLine(std::string_view text) {
   if (file_ == nullptr) return;
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
-      std::fwrite("\r\n", 1, 2, file_) != 2 || std::fflush(file_) != 0)
+      std::fwrite("\r\n", 1, 2, file_) != 2 || (flushEachLine_ && std::fflush(file_) != 0))
     throw RuntimeError(RuntimeErrorCode::DiskWriteError, "writeLogLine");
   if (observer_) observer_(text);
 }

@@ -10,8 +10,9 @@
 namespace zorva {
 
 // The open conversation log. Every line is written with CR LF and flushed at
-// once, so a crash or a kill loses nothing already said. Failures throw
-// RuntimeError (101 for a failed write).
+// once, so a crash or a kill loses nothing already said (unless flushing is
+// turned off, for logs nobody keeps). Failures throw RuntimeError (101 for a
+// failed write).
 class LogFile {
  public:
   LogFile() = default;
@@ -29,11 +30,14 @@ class LogFile {
   void close();
   // Called with every line written (without its CR LF), after it is written.
   void setObserver(std::function<void(std::string_view)> observer) { observer_ = std::move(observer); }
+  // Whether each line is flushed as it is written (at first it is).
+  void setFlushEachLine(bool flush) { flushEachLine_ = flush; }
 
  private:
   std::function<void(std::string_view)> observer_;
   std::FILE* file_ = nullptr;
   std::string path_;
+  bool flushEachLine_ = true;
 };
 
 // The conversation's log with its number, its name and the labels its lines

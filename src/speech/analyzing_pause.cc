@@ -60,10 +60,12 @@ void analyzingPause(std::uint16_t duration, int top, Outside& outside) {
   const int phases = static_cast<int>(kIndicator.size());
   int phase = 0;
   for (int step = 0; step < steps; ++step) {
-    phase = phase >= phases ? 1 : phase + 1;
+    // The word in light grey, drawn whole once; afterwards only the letter
+    // that was white goes back to grey.
     console.setTextColor(kLightGrey);
-    console.moveCursor(kIndicatorColumn, 2);
-    console.writeText(kIndicator);
+    console.moveCursor(kIndicatorColumn - 1 + std::max(phase, 1), 2);
+    console.writeText(phase == 0 ? kIndicator : kIndicator.substr(phase - 1, 1));
+    phase = phase >= phases ? 1 : phase + 1;
     console.setTextColor(kWhite);
     console.moveCursor(kIndicatorColumn - 1 + phase, 2);
     console.writeText(kIndicator.substr(phase - 1, 1));

@@ -6,6 +6,7 @@
 #include "common/random.h"
 #include "common/short_text.h"
 #include "text/text_parts.h"
+#include "text/word_sieve.h"
 
 namespace zorva {
 
@@ -271,6 +272,12 @@ constexpr bool everyTwoFormRowIsDrawnOnce() {
 }
 static_assert(everyTwoFormRowIsDrawnOnce());
 
+constexpr std::array<std::uint32_t, kGrammarRows> kAnchors = [] {
+  std::array<std::uint32_t, kGrammarRows> anchors{};
+  for (int row = 0; row < kGrammarRows; ++row) anchors[row] = WordSieve::anchorOf(kGrammarTable[row].source);
+  return anchors;
+}();
+
 void buildGrammarTable(GrammarTable& table, Random& random) {
   random.reseedFromClock();
   for (int row = 0; row < kGrammarRows; ++row) table.targets[row] = kGrammarTable[row].target;
@@ -286,15 +293,26 @@ void buildGrammarTable(GrammarTable& table, Random& random) {
 void repairGrammar(ShortText& text, GrammarTable& table, Random& random) {
   if (!table.built) buildGrammarTable(table, random);
   // Every replacement removes at least one capital or digit and writes none,
-  // so each loop ends.
+  // so each loop ends. A row whose first word the text does not hold is
+  // passed over.
+  WordSieve words(text.view());
   for (int row = 0; row < kGrammarRows; ++row) {
+    if (!words.mayHold(kAnchors[row])) continue;
     const std::string_view source = kGrammarTable[row].source;
+    const std::string_view target = table.targets[row];
     for (int at = text.find(source); at > 0; at = text.find(source)) {
       text.erase(at, static_cast<int>(source.size()));
-      text.insert(table.targets[row], at);
+      text.insert(target, at);
+      if (WordSieve::keepsWordsAround(source, target)) {
+        words.add(target);
+      } else {
+        words.rebuild(text.view());
+      }
     }
   }
   text = upperCase(text);
 }
+
+std::string_view grammarSource(int row) { return kGrammarTable.at(row).source; }
 
 }  // namespace zorva

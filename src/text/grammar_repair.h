@@ -28,4 +28,8 @@ struct GrammarTable {
 // table.built, which is never reset, so the forms hold for the whole run.
 void repairGrammar(ShortText& text, GrammarTable& table, Random& random);
 
+// The source of a row of the table (0 to kGrammarRows - 1), in the order the
+// rows are applied; its target is GrammarTable::targets[row].
+std::string_view grammarSource(int row);
+
 }  // namespace zorva

@@ -76,25 +76,28 @@ int textLength(const RawLine& rawLine) {
 void prepareRawLine(RawLine& rawLine) {
   // A space after each run of marks; the tail of zero bytes moves on with
   // every space put in, and what passes the end of the buffer is lost.
+  // Zero bytes stay as they are, so the work ends at the last byte that is not one.
+  int used = kRawLineSize;
+  while (used > 0 && rawLine[used - 1] == 0) --used;
   const RawLine typed = rawLine;
   RawLine spaced{};
   int out = 0;
   auto put = [&](unsigned char c) {
     if (out < kRawLineSize) spaced[out++] = c;
   };
-  for (int i = 0; i < kRawLineSize; ++i) {
+  for (int i = 0; i < used; ++i) {
     const unsigned char c = typed[i];
     const unsigned char next = i + 1 < kRawLineSize ? typed[i + 1] : 0;
     put(c);
     if (isSentenceMark(c) && !isSentenceMark(next)) put(' ');
   }
-  if (textLength(spaced) == kRawLineSize) spaced[kRawLineSize - 1] = 0;
+  if (out == kRawLineSize && textLength(spaced) == kRawLineSize) spaced[kRawLineSize - 1] = 0;
 
   // One space for every run of spaces.
   rawLine.fill(0);
-  out = 0;
-  for (int i = 0; i < kRawLineSize; ++i) {
-    if (spaced[i] != ' ' || i == 0 || spaced[i - 1] != ' ') rawLine[out++] = spaced[i];
+  int kept = 0;
+  for (int i = 0; i < out; ++i) {
+    if (spaced[i] != ' ' || i == 0 || spaced[i - 1] != ' ') rawLine[kept++] = spaced[i];
   }
 }
 
@@ -161,20 +164,19 @@ int apologyCredit(const ShortText& patientLine, Random& random) {
 }
 
 bool isBadEnglish(const ShortText& patientLine) {
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    if (patientLine.contains(std::string(4, letter))) return true;
-  }
-
+  const std::string_view line = patientLine.view();
   int run = 0;
+  int same = 0;  // the same capital so many times in a row
   int vowels = 0;
   int consonants = 0;
-  for (int i = 1; i <= patientLine.length(); ++i) {
-    const unsigned char c = patientLine.at(i);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto c = static_cast<unsigned char>(line[i]);
     if (!isCapital(c)) {
       run = 0;
       continue;
     }
-    if (++run > kLongestWord) return true;
+    same = i > 0 && line[i - 1] == line[i] ? same + 1 : 1;
+    if (same == 4 || ++run > kLongestWord) return true;
     if (isVowel(c))
       ++vowels;
     else

@@ -8,6 +8,7 @@
 #include "text/grammar_repair.h"
 #include "text/text_parts.h"
 #include "text/word_senses.h"
+#include "text/word_sieve.h"
 
 namespace zorva {
 
@@ -72,8 +73,10 @@ void buildPronounTable(int style, PronounTable& table) {
   for (std::size_t i = 0; i < kPronounRows.size(); ++i) {
     const PronounRow& row = kPronounRows[i];
     PronounEntry& entry = table.entries[i];
-    entry.source = row.source;
-    entry.target = table.contractionStyle == 2 && !row.style2.empty() ? row.style2 : row.style1;
+    const std::string_view target = table.contractionStyle == 2 && !row.style2.empty() ? row.style2 : row.style1;
+    // Mostly the table holds these already, from the turn before.
+    if (entry.source != row.source) entry.source = row.source;
+    if (entry.target != target) entry.target = target;
   }
 }
 
@@ -87,10 +90,19 @@ void swapPronouns(ShortText& text, SwapTables& tables, Random& random, std::stri
 
   settleWordSenses(text, wordBefore);
   // Every replacement takes capitals out and puts none in, so each loop ends.
+  // A row whose first word the text does not hold is passed over.
+  WordSieve words(text.view());
   for (const PronounEntry& entry : table.entries) {
-    for (int at = text.find(entry.source.view()); at > 0; at = text.find(entry.source.view())) {
+    const std::string_view source = entry.source.view();
+    if (!words.mayHold(WordSieve::anchorOf(source))) continue;
+    for (int at = text.find(source); at > 0; at = text.find(source)) {
       text.erase(at, entry.source.length());
       text.insert(entry.target.view(), at);
+      if (WordSieve::keepsWordsAround(source, entry.target.view())) {
+        words.add(entry.target.view());
+      } else {
+        words.rebuild(text.view());
+      }
     }
   }
 

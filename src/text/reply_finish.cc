@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "calendar/calendar_word.h"
@@ -72,16 +73,19 @@ void replaceMarkers(ShortText& reply, char marker, Make make) {
 }  // namespace
 
 ShortText tidySpacing(const ShortText& text) {
-  ShortText single;
-  for (int i = 1; i <= text.length(); ++i) {
-    if (text.at(i) != ' ' || single.empty() || single.at(single.length()) != ' ') single.append(text.at(i));
+  std::string single;
+  single.reserve(static_cast<std::size_t>(text.length()));
+  for (const char c : text.view()) {
+    if (c != ' ' || single.empty() || single.back() != ' ') single.push_back(c);
   }
-  ShortText tidied;
-  for (int i = 1; i <= single.length(); ++i) {
-    const bool dropped = single.at(i) == ' ' && (i == single.length() || isTidiedAway(single.at(i + 1)));
-    if (!dropped) tidied.append(single.at(i));
+  std::string tidied;
+  tidied.reserve(single.size());
+  for (std::size_t i = 0; i < single.size(); ++i) {
+    const bool dropped =
+        single[i] == ' ' && (i + 1 == single.size() || isTidiedAway(static_cast<unsigned char>(single[i + 1])));
+    if (!dropped) tidied.push_back(single[i]);
   }
-  return tidied;
+  return ShortText(tidied);
 }
 
 void finishReply(ShortText& reply, const ReplyMarkers& markers, SwapTables& tables, const DateTime& now,

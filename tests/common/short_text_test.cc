@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace zorva {
@@ -44,6 +45,26 @@ TEST(ShortTextTest, FindIsOneBasedCaseSensitiveAndZeroWhenAbsent) {
   EXPECT_EQ(t.find("hell"), 0);
   EXPECT_EQ(t.find(""), 0);
   EXPECT_EQ(t.find("X", 50), 0);
+}
+
+TEST(ShortTextTest, FindAgreesWithAPlainSearchFromAnyPosition) {
+  // Texts of few letters and many spaces, so that near misses abound.
+  std::mt19937 draw(5);
+  auto text = [&](std::size_t most) {
+    std::string s(draw() % (most + 1), ' ');
+    for (char& c : s) c = " AB"[draw() % 3];
+    return s;
+  };
+  for (int n = 0; n < 20000; ++n) {
+    const std::string hay = text(12);
+    const std::string needle = text(4);
+    const int from = static_cast<int>(draw() % 15) - 1;
+    const std::size_t start = static_cast<std::size_t>(std::max(from, 1) - 1);
+    const std::size_t plain = needle.empty() || start > hay.size() ? std::string::npos : hay.find(needle, start);
+    const bool found = plain != std::string::npos && from <= static_cast<int>(hay.size());
+    const int expected = found ? static_cast<int>(plain) + 1 : 0;
+    ASSERT_EQ(ShortText(hay).find(needle, from), expected) << '"' << hay << "\" \"" << needle << "\" " << from;
+  }
 }
 
 TEST(ShortTextTest, InsertAndEraseFollowTheirLimits) {

@@ -204,6 +204,7 @@ TEST_F(ConversationTest, AMemorisedLineComesBackAndATopicReturns) {
 
 TEST_F(ConversationTest, TheHeaderAppearsFromTheSecondTurnWithTheQuoteTotal) {
   program.patient.lines = {"I am here today", "I am still here", "I am here for good"};
+  program.patient.keepScreens = true;
   EXPECT_EQ(program.run(), 0);
   const auto& screens = program.patient.screensAtLinePrompt();
   ASSERT_GE(screens.size(), 3u);

@@ -75,6 +75,7 @@ KnowledgeBase kbFromRecords(const std::vector<std::string_view>& lines) {
     }
   }
   if (groupReplies > 0) closeGroup();
+  kb.keyIndex = KeyIndex(kb.keyList);
   return kb;
 }
 

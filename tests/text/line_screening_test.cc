@@ -218,6 +218,7 @@ TEST(LineScreeningTest, BadEnglishMeasures) {
       {" SHHHHH ", true},                  // four letters in a row
       {" SHHH ", false},                   // three in a row; four consonants only
       {" COOOOL ", true},
+      {" NOOO OOOPS ", false},             // three and three, a space between
       {" MY GYM ", true},                  // no vowel, five consonants
       {" MY GY ", false},                  // no vowel, four consonants
       {" STRENGTHS ", true},               // eight consonants per vowel
