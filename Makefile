@@ -2,11 +2,13 @@
 # make test: check the layers of src/, build (normal and sanitized) and run every test.
 # make bench: build and run the benchmarks; bench/peers.sh times the replay against elizabot.
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS.
+# make web: build the web edition's site in build/web/site (Debian's emscripten).
+# make test-web: build the site and the author's tool, then run the browser tests.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 FUZZERS = data_file_fuzz patient_line_fuzz text_fuzz history_index_fuzz say_fuzz key_index_fuzz
 
-.PHONY: all deps build run test test-ci test-asan bench fuzz clean
+.PHONY: all deps build run test test-ci test-asan bench fuzz web test-web clean
 
 all: build
 
@@ -55,6 +57,19 @@ fuzz:
 	    2>build/fuzz/$$f.log || { tail -n 40 build/fuzz/$$f.log; exit 1; }; \
 	  tail -n 1 build/fuzz/$$f.log; \
 	done
+
+web:
+	@bash .ci/deps web
+	cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS)
+
+# The replay comparison needs the native author's tool of build/ci.
+test-web: web
+	@bash .ci/deps web-test
+	cmake --preset ci >/dev/null
+	cmake --build --preset ci -j $(JOBS) --target qmxzorva-kb
+	cd web && npm ci --no-audit --no-fund
+	cd web && npm test
 
 clean:
 	rm -rf build

@@ -1,7 +1,6 @@
 #include "author/replay_command.h"
 
 #include <charconv>
-#include <cstdio>
 #include <ostream>
 
 #include "author/replay.h"
@@ -14,18 +13,6 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qmxzorva-kb replay [DIR] [--seed N] [--date \"YYYY-MM-DD HH:MM\"] [--name NAME] [--explain]";
-
-bool readDate(const std::string& text, DateTime& date) {
-  int year, month, day, hour, minute;
-  char end;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &end) != 5)
-    return false;
-  if (month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || hour < 0 || minute < 0) return false;
-  const DateTime calendar = civilFromDays(daysFromCivil(year, month, day));
-  if (calendar.day != day || calendar.month != month) return false;  // 31 April, 30 February
-  date = DateTime{year, month, day, calendar.weekday, hour, minute, 0, 0};
-  return true;
-}
 
 bool readSeed(const std::string& text, std::uint64_t& seed) {
   const char* end = text.data() + text.size();
@@ -46,8 +33,8 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
       options.explain = true;
     } else if (arg == "--seed" && hasValue && readSeed(args[i + 1], options.seed)) {
       ++i;
-    } else if (arg == "--date" && hasValue && readDate(args[i + 1], options.date)) {
-      ++i;
+    } else if (arg == "--date" && hasValue && readDateTime(args[i + 1])) {
+      options.date = *readDateTime(args[++i]);
     } else if (arg == "--name" && hasValue && isPlausibleName(args[i + 1])) {
       // A name the program turns down would be asked for again and again and
       // no line would ever be played.

@@ -1,5 +1,8 @@
 #include "common/stepping_clock.h"
 
+#include <cstdio>
+#include <string>
+
 namespace zorva {
 
 namespace {
@@ -75,6 +78,18 @@ void SteppingClock::advanceMs(std::int64_t ms) {
 void SteppingClock::set(const DateTime& when) {
   startMs_ = toMs(when);
   sinceStartMs_ = 0;
+}
+
+std::optional<DateTime> readDateTime(std::string_view text) {
+  int year, month, day, hour, minute;
+  char end;
+  const std::string whole(text);
+  if (std::sscanf(whole.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &end) != 5)
+    return std::nullopt;
+  if (month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || hour < 0 || minute < 0) return std::nullopt;
+  const DateTime calendar = civilFromDays(daysFromCivil(year, month, day));
+  if (calendar.day != day || calendar.month != month) return std::nullopt;  // 31 April, 30 February
+  return DateTime{year, month, day, calendar.weekday, hour, minute, 0, 0};
 }
 
 }  // namespace zorva

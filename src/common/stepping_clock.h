@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "common/clock.h"
 
@@ -38,5 +40,8 @@ std::int64_t daysFromCivil(int year, int month, int day);
 DateTime civilFromDays(std::int64_t days);
 // 0 (Sunday) to 6 (Saturday).
 int weekdayOf(int year, int month, int day);
+// "YYYY-MM-DD HH:MM" as a calendar reading with its weekday; nothing for
+// any other form or for a day the calendar lacks (31 April, 30 February).
+std::optional<DateTime> readDateTime(std::string_view text);
 
 }  // namespace zorva

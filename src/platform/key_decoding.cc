@@ -1,22 +1,9 @@
 #include "platform/key_decoding.h"
 
-#include <curses.h>
-
 #include <string>
+#include <utility>
 
 namespace zorva {
-
-static_assert(curses_key::kDown == KEY_DOWN && curses_key::kUp == KEY_UP);
-static_assert(curses_key::kLeft == KEY_LEFT && curses_key::kRight == KEY_RIGHT);
-static_assert(curses_key::kHome == KEY_HOME && curses_key::kBackspace == KEY_BACKSPACE);
-static_assert(curses_key::kF0 == KEY_F0 && curses_key::kDeleteChar == KEY_DC);
-static_assert(curses_key::kInsertChar == KEY_IC && curses_key::kPageDown == KEY_NPAGE);
-static_assert(curses_key::kPageUp == KEY_PPAGE && curses_key::kEnter == KEY_ENTER);
-static_assert(curses_key::kKeypadUpperLeft == KEY_A1 && curses_key::kKeypadUpperRight == KEY_A3);
-static_assert(curses_key::kKeypadLowerLeft == KEY_C1 && curses_key::kKeypadLowerRight == KEY_C3);
-static_assert(curses_key::kBegin == KEY_BEG && curses_key::kEnd == KEY_END);
-static_assert(curses_key::kFind == KEY_FIND && curses_key::kSelect == KEY_SELECT);
-static_assert(curses_key::kResize == KEY_RESIZE);
 
 namespace {
 
@@ -30,13 +17,15 @@ struct KeyCodeScan {
   int scanCode;
 };
 
+namespace k = curses_key;
+
 constexpr KeyCodeScan kKeyCodeScans[] = {
-    {KEY_UP, kScanUp},          {KEY_DOWN, kScanDown},        {KEY_LEFT, kScanLeft},
-    {KEY_RIGHT, kScanRight},    {KEY_HOME, kScanHome},        {KEY_A1, kScanHome},
-    {KEY_FIND, kScanHome},      {KEY_BEG, kScanHome},         {KEY_END, kScanEnd},
-    {KEY_C1, kScanEnd},         {KEY_SELECT, kScanEnd},       {KEY_PPAGE, kScanPageUp},
-    {KEY_A3, kScanPageUp},      {KEY_NPAGE, kScanPageDown},   {KEY_C3, kScanPageDown},
-    {KEY_IC, kScanInsert},      {KEY_DC, kScanDelete},
+    {k::kUp, kScanUp},          {k::kDown, kScanDown},         {k::kLeft, kScanLeft},
+    {k::kRight, kScanRight},    {k::kHome, kScanHome},         {k::kKeypadUpperLeft, kScanHome},
+    {k::kFind, kScanHome},      {k::kBegin, kScanHome},        {k::kEnd, kScanEnd},
+    {k::kKeypadLowerLeft, kScanEnd},        {k::kSelect, kScanEnd},         {k::kPageUp, kScanPageUp},
+    {k::kKeypadUpperRight, kScanPageUp},    {k::kPageDown, kScanPageDown},  {k::kKeypadLowerRight, kScanPageDown},
+    {k::kInsertChar, kScanInsert},          {k::kDeleteChar, kScanDelete},
 };
 
 // The last letter of CSI and SS3 cursor sequences: ESC [ A, ESC O A.
@@ -67,6 +56,37 @@ constexpr TildeScan kTildeScans[] = {
 
 std::vector<int> scan(int scanCode) { return {0, scanCode}; }
 
+// The length of the escape sequence at the start of afterEscape, or 0 when
+// none is complete there: ESC O and one character; ESC [ [ and a letter;
+// ESC [, parameter bytes and a final byte.
+std::size_t sequenceLength(std::string_view afterEscape) {
+  if (afterEscape.size() < 2) return 0;
+  if (afterEscape[0] == 'O') return 2;
+  if (afterEscape[0] != '[') return 0;
+  if (afterEscape[1] == '[') return afterEscape.size() >= 3 ? 3 : 0;
+  for (std::size_t i = 1; i < afterEscape.size(); ++i) {
+    const char c = afterEscape[i];
+    if (c >= 0x40 && c <= 0x7E) return i + 1;
+    if (c < 0x20 || c > 0x3F) return 0;
+  }
+  return 0;
+}
+
+// The UTF-8 character at the start of text and its length in bytes; a
+// malformed byte is taken alone, as a character the program drops.
+std::pair<char32_t, std::size_t> utf8Character(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || length > text.size()) return {0xFFFD, 1};
+  char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) return {0xFFFD, 1};
+    character = (character << 6) | (next & 0x3F);
+  }
+  return {character, length};
+}
+
 std::vector<int> byFinal(char final) {
   for (const FinalScan& f : kFinalScans) {
     if (f.final == final) return scan(f.scanCode);
@@ -84,9 +104,9 @@ std::vector<int> dosKeysForCharacter(char32_t character) {
 }
 
 std::vector<int> dosKeysForKeyCode(int keyCode) {
-  if (keyCode == KEY_BACKSPACE) return {8};
-  if (keyCode == KEY_ENTER) return {13};
-  if (keyCode >= KEY_F(1) && keyCode <= KEY_F(10)) return scan(kScanF1 + keyCode - KEY_F(1));
+  if (keyCode == k::kBackspace) return {8};
+  if (keyCode == k::kEnter) return {13};
+  if (keyCode > k::kF0 && keyCode <= k::kF0 + 10) return scan(kScanF1 + keyCode - k::kF0 - 1);
   for (const KeyCodeScan& k : kKeyCodeScans) {
     if (k.keyCode == keyCode) return scan(k.scanCode);
   }
@@ -118,6 +138,30 @@ std::vector<int> dosKeysForEscapeSequence(std::string_view afterEscape) {
     if (t.number == number) return scan(t.scanCode);
   }
   return {};
+}
+
+std::vector<int> dosKeysForTerminalInput(std::string_view input) {
+  std::vector<int> keys;
+  while (!input.empty()) {
+    std::vector<int> found;
+    std::size_t used = 1;
+    if (input[0] == '\x1b') {
+      const std::size_t length = sequenceLength(input.substr(1));
+      if (length > 0) {
+        found = dosKeysForEscapeSequence(input.substr(1, length));
+        used += length;
+      } else {
+        found = {27};
+      }
+    } else {
+      const auto [character, length] = utf8Character(input);
+      found = dosKeysForCharacter(character);
+      used = length;
+    }
+    keys.insert(keys.end(), found.begin(), found.end());
+    input.remove_prefix(used);
+  }
+  return keys;
 }
 
 }  // namespace zorva

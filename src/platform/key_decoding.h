@@ -51,4 +51,11 @@ std::vector<int> dosKeysForKeyCode(int keyCode);
 // ignored. A sequence that names no key the program knows gives nothing.
 std::vector<int> dosKeysForEscapeSequence(std::string_view afterEscape);
 
+// Everything a terminal sent in one piece, as UTF-8: characters as
+// dosKeysForCharacter has them, escape sequences (ESC [ ..., ESC O x) as
+// dosKeysForEscapeSequence has them, and an Escape that starts no sequence
+// as the Escape key (27). A sequence cut off at the end counts as Escape
+// followed by its characters.
+std::vector<int> dosKeysForTerminalInput(std::string_view input);
+
 }  // namespace zorva

@@ -31,6 +31,19 @@
 
 namespace zorva {
 
+// The decoding tables name the library's key codes by value.
+static_assert(curses_key::kDown == KEY_DOWN && curses_key::kUp == KEY_UP);
+static_assert(curses_key::kLeft == KEY_LEFT && curses_key::kRight == KEY_RIGHT);
+static_assert(curses_key::kHome == KEY_HOME && curses_key::kBackspace == KEY_BACKSPACE);
+static_assert(curses_key::kF0 == KEY_F0 && curses_key::kDeleteChar == KEY_DC);
+static_assert(curses_key::kInsertChar == KEY_IC && curses_key::kPageDown == KEY_NPAGE);
+static_assert(curses_key::kPageUp == KEY_PPAGE && curses_key::kEnter == KEY_ENTER);
+static_assert(curses_key::kKeypadUpperLeft == KEY_A1 && curses_key::kKeypadUpperRight == KEY_A3);
+static_assert(curses_key::kKeypadLowerLeft == KEY_C1 && curses_key::kKeypadLowerRight == KEY_C3);
+static_assert(curses_key::kBegin == KEY_BEG && curses_key::kEnd == KEY_END);
+static_assert(curses_key::kFind == KEY_FIND && curses_key::kSelect == KEY_SELECT);
+static_assert(curses_key::kResize == KEY_RESIZE);
+
 namespace {
 
 // The PC's colour numbers in the terminal's: blue is 1 on the PC, 4 here.

@@ -102,10 +102,13 @@ std::string upper(std::string_view word) {
   return result;
 }
 
-bool isOneOf(std::string_view word, WordList list) { return std::ranges::find(list, word) != list.end(); }
+// Plain std algorithms: the web build's library (libc++ 14) has no ranges ones.
+bool isOneOf(std::string_view word, WordList list) {
+  return std::find(list.begin(), list.end(), word) != list.end();
+}
 
 bool hasDigit(std::string_view word) {
-  return std::ranges::any_of(word, [](char c) { return c >= '0' && c <= '9'; });
+  return std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A plural noun by its look: ends in S, but not in SS or 'S (BOSS, MUM'S).
@@ -141,7 +144,7 @@ void applyEdits(ShortText& text, const std::vector<Edit>& edits) {
 bool isAdverb(std::string_view word) { return isOneOf(word, kAdverbs) || word.ends_with("LY"); }
 
 bool hasSmallLetter(std::string_view word) {
-  return std::ranges::any_of(word, [](char c) { return c >= 'a' && c <= 'z'; });
+  return std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 std::string lowered(std::string_view word) {

@@ -59,5 +59,32 @@ TEST(KeyDecodingTest, EscapeSequencesTheLibraryLeftAlone) {
   for (const auto& c : cases) EXPECT_EQ(dosKeysForEscapeSequence(c.afterEscape), c.keys) << c.afterEscape;
 }
 
+// What a page or a terminal hands over at once: a pasted word, a key that
+// sends a sequence, a lone Escape, letters beyond ASCII.
+TEST(KeyDecodingTest, TerminalInputSplitsIntoKeys) {
+  const struct {
+    const char* input;
+    Keys keys;
+  } cases[] = {
+      {"dan\r", {'d', 'a', 'n', 13}},
+      {"\x1b[A\x1b[B", {0, 72, 0, 80}},
+      {"\x1bOPx", {0, 59, 'x'}},
+      {"\x1b[15~\x1b[3~", {0, 63, 0, 83}},
+      {"\x1b[1;5C", {0, 77}},
+      {"\x1b", {27}},
+      {"\x1b\x1b[D", {27, 0, 75}},
+      {"\x1bq", {27, 'q'}},
+      {"\x1b[", {27, '['}},
+      {"\x1b[Z!", {'!'}},
+      {"\x7f\x08", {8, 8}},
+      {"caf\xc3\xa9!", {'c', 'a', 'f', '!'}},
+      {"\xe2\x98\xba\xf0\x9f\x98\x80ok", {'o', 'k'}},
+      {"\xc3", {}},
+      {"\xa9" "a", {'a'}},
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dosKeysForTerminalInput(c.input), c.keys) << c.input;
+}
+
 }  // namespace
 }  // namespace zorva
