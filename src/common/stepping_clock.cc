@@ -69,12 +69,6 @@ DateTime SteppingClock::now() const {
   return t;
 }
 
-void SteppingClock::advanceMs(std::int64_t ms) {
-  if (ms <= 0) return;
-  sinceStartMs_ += ms;
-  monotonicNs_ += ms * 1000000;
-}
-
 void SteppingClock::set(const DateTime& when) {
   startMs_ = toMs(when);
   sinceStartMs_ = 0;

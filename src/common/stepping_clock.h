@@ -23,7 +23,11 @@ class SteppingClock final : public Clock {
   // Negative sleeps count as zero.
   void sleepMs(int ms) override { advanceMs(ms); }
 
-  void advanceMs(std::int64_t ms);
+  void advanceMs(std::int64_t ms) {
+    if (ms <= 0) return;
+    sinceStartMs_ += ms;
+    monotonicNs_ += ms * 1000000;
+  }
   // The calendar reads this from now on; the monotonic reading goes on rising.
   void set(const DateTime& when);
   // Milliseconds slept since construction.

@@ -67,6 +67,10 @@ class Console {
   virtual std::string readLine(int max) = 0;
 
   virtual void delayMs(int ms) = 0;
+  // Keeps the processor busy for a moment without looking at the clock:
+  // spins turns of a loop the compiler may not fold away. A console on
+  // virtual time only counts them.
+  virtual void busyWait(int spins) = 0;
   virtual void toneOn(int hertz) = 0;
   virtual void toneOff() = 0;
 };

@@ -5,6 +5,13 @@
 
 namespace zorva {
 
+namespace {
+
+// Every code but the bell, backspace, line feed and carriage return.
+bool isGlyph(std::uint8_t code) { return code > 13 || (code != 7 && code != 8 && code != 10 && code != 13); }
+
+}  // namespace
+
 Screen::Screen() { cells_.fill(Cell{}); }
 
 void Screen::setWindow(int left, int top, int right, int bottom) {
@@ -69,13 +76,35 @@ void Screen::lineFeed() {
 }
 
 void Screen::writeText(std::string_view text) {
+  // The usual write first: glyphs that stay on the row, and backspaces. The
+  // column and colour are kept in locals: a store to a cell may alias any
+  // member, and would make the compiler load them again for each byte.
   const int width = windowWidth();
+  const std::uint8_t attribute = attribute_;
   Cell* row = &at(window_.left, cursorScreenRow());
+  int column = column_;
+  std::size_t done = 0;
+  for (; done < text.size(); ++done) {
+    const auto code = static_cast<std::uint8_t>(text[done]);
+    if (code == 8) {
+      if (column > 1) --column;
+      continue;
+    }
+    if (!isGlyph(code) || column == width) break;
+    row[column - 1] = Cell{code, attribute};
+    ++column;
+  }
+  column_ = column;
+  ++generation_;
+  if (done < text.size()) writeRest(text.substr(done));
+}
+
+void Screen::writeRest(std::string_view text) {
   for (const char ch : text) {
     const auto code = static_cast<std::uint8_t>(ch);
-    if (code > 13 || (code != 7 && code != 8 && code != 10 && code != 13)) {
-      row[column_ - 1] = Cell{code, attribute_};
-      if (column_ < width) {
+    if (isGlyph(code)) {
+      at(cursorScreenColumn(), cursorScreenRow()) = Cell{code, attribute_};
+      if (column_ < windowWidth()) {
         ++column_;
         continue;
       }
@@ -90,9 +119,7 @@ void Screen::writeText(std::string_view text) {
     } else {
       lineFeed();
     }
-    row = &at(window_.left, cursorScreenRow());
   }
-  ++generation_;
 }
 
 void Screen::newLine() {
@@ -116,7 +143,8 @@ const Cell& Screen::cell(int column, int row) const {
 std::string Screen::rowText(int row) const {
   std::string text;
   text.reserve(kScreenColumns);
-  for (int c = 1; c <= kScreenColumns; ++c) text.push_back(static_cast<char>(cell(c, row).code));
+  const Cell* cells = &cell(1, row);
+  for (int c = 0; c < kScreenColumns; ++c) text.push_back(static_cast<char>(cells[c].code));
   return text;
 }
 

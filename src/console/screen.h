@@ -91,6 +91,8 @@ class Screen {
  private:
   Cell& at(int column, int row) { return cells_[(row - 1) * kScreenColumns + column - 1]; }
   void blankRow(int screenRow);
+  // writeText from the first byte that wraps or moves rows, a byte at a time.
+  void writeRest(std::string_view text);
   void lineFeed();
   void scrollUp();
 

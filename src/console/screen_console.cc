@@ -1,5 +1,6 @@
 #include "console/screen_console.h"
 
+#include <atomic>
 #include <vector>
 
 namespace zorva {
@@ -34,6 +35,11 @@ void ScreenConsole::writeText(std::string_view text) {
 void ScreenConsole::newLine() {
   screen_.newLine();
   screenChanged();
+}
+
+// The fence is opaque to the compiler, and costs next to nothing.
+void ScreenConsole::busyWait(int spins) {
+  for (int spin = 0; spin < spins; ++spin) std::atomic_signal_fence(std::memory_order_seq_cst);
 }
 
 namespace {

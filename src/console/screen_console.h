@@ -27,6 +27,8 @@ class ScreenConsole : public Console {
   void deleteLine() override;
   void writeText(std::string_view text) override;
   void newLine() override;
+  // Spins for real; a console on virtual time counts instead.
+  void busyWait(int spins) override;
 
   // Echoes codes 32 to 126 while fewer than max are taken (more are not
   // echoed); Backspace (8) erases the last one, Escape (27) all of them, Enter

@@ -72,6 +72,7 @@ void ScriptedConsole::forgetRecords() {
   delayCount_ = 0;
   delayedMs_ = 0;
   bells_ = 0;
+  spins_ = 0;
 }
 
 }  // namespace zorva

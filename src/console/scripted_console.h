@@ -54,6 +54,8 @@ class ScriptedConsole final : public ScreenConsole {
   int nextKey() override;
   bool keyWaiting() override;
   void delayMs(int ms) override;
+  // Only counted: virtual time does not pass while the processor spins.
+  void busyWait(int spins) override { spins_ += spins; }
   void toneOn(int hertz) override;
   void toneOff() override;
 
@@ -66,6 +68,7 @@ class ScriptedConsole final : public ScreenConsole {
   std::int64_t delayCount() const { return delayCount_; }
   std::int64_t delayedMs() const { return delayedMs_; }
   std::int64_t bells() const { return bells_; }
+  std::int64_t spins() const { return spins_; }
   void forgetRecords();
 
  protected:
@@ -83,6 +86,7 @@ class ScriptedConsole final : public ScreenConsole {
   std::int64_t delayCount_ = 0;
   std::int64_t delayedMs_ = 0;
   std::int64_t bells_ = 0;
+  std::int64_t spins_ = 0;
 };
 
 }  // namespace zorva

@@ -1,6 +1,5 @@
 #include "session/splash.h"
 
-#include <atomic>
 #include <string>
 
 #include "common/outside.h"
@@ -24,12 +23,6 @@ void writeAt(Console& console, int column, int row, int color, std::string_view 
   console.moveCursor(column, row);
   console.setTextColor(color);
   console.writeText(text);
-}
-
-// A short wait after every count that a compiler may not fold away: the
-// fence is opaque to it, and costs next to nothing.
-void busyWait() {
-  for (int spin = 0; spin < kBusySpins; ++spin) std::atomic_signal_fence(std::memory_order_seq_cst);
 }
 
 void drawBanners(Console& console) {
@@ -134,7 +127,7 @@ bool showSplash(SessionState& state, Outside& outside) {
   for (int i = 1; i <= kLoadingCounts; ++i) {
     console.setTextColor(kLightGrey);
     if (i % kCountsPerStep == 0) loadingStep(i / kCountsPerStep, outside);
-    busyWait();
+    console.busyWait(kBusySpins);  // a short wait after every count
   }
 
   console.moveCursor(46, 1);  // in the colour the loading left

@@ -21,6 +21,8 @@ TEST_F(SplashTest, TheReadyPromptStandsOverTheLoadingsEnd) {
   });
   ASSERT_TRUE(showSplash(state, outside));
   EXPECT_EQ(state.authorName, "Arlon Venn");
+  // Each of the 10,000 loading counts ends in a short busy wait.
+  EXPECT_EQ(screen.spins(), 10000LL * 7666);
 
   EXPECT_EQ(ready.rowText(1).substr(0, 45), "Running QMX-ZORVA version 3.86 by Arlon Venn.");
   EXPECT_EQ(ready.cell(1, 1).color(), 15);

@@ -41,6 +41,7 @@ class RecordingConsole final : public Console {
   bool keyWaiting() override { return inner_.keyWaiting(); }
   std::string readLine(int max) override { return inner_.readLine(max); }
   void delayMs(int ms) override;
+  void busyWait(int spins) override { inner_.busyWait(spins); }
   void toneOn(int hertz) override;
   void toneOff() override;
 
