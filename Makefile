@@ -2,13 +2,19 @@
 # make test: check the layers of src/, build (normal and sanitized) and run every test.
 # make bench: build and run the benchmarks; bench/peers.sh times the replay against elizabot.
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS.
+# make fuzz-brief: each fuzz target for FUZZ_BRIEF_SECONDS where clang with libFuzzer is at
+#   hand (CI), nothing otherwise.
+# make kill-loop: the kill loop (tests/kill_loop.sh) for KILL_RUNS runs, KILL_JOBS at a time.
 # make web: build the web edition's site in build/web/site (Debian's emscripten).
 # make test-web: build the site and the author's tool, then run the browser tests.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
+FUZZ_BRIEF_SECONDS ?= 10
+KILL_RUNS ?= 500
+KILL_JOBS ?= 16
 FUZZERS = data_file_fuzz patient_line_fuzz text_fuzz history_index_fuzz say_fuzz key_index_fuzz
 
-.PHONY: all deps build run test test-ci test-asan bench fuzz web test-web clean
+.PHONY: all deps build run test test-ci test-asan bench fuzz fuzz-brief kill-loop web test-web clean
 
 all: build
 
@@ -57,6 +63,14 @@ fuzz:
 	    2>build/fuzz/$$f.log || { tail -n 40 build/fuzz/$$f.log; exit 1; }; \
 	  tail -n 1 build/fuzz/$$f.log; \
 	done
+
+fuzz-brief:
+	@if command -v clang++ >/dev/null && ls "$$(clang++ -print-runtime-dir)"/libclang_rt.fuzzer-*.a >/dev/null 2>&1; \
+	then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_BRIEF_SECONDS); \
+	else echo "fuzz-brief: no clang++ with libFuzzer here, no fuzzing"; fi
+
+kill-loop: build
+	bash tests/kill_loop.sh -n $(KILL_RUNS) -j $(KILL_JOBS)
 
 web:
 	@bash .ci/deps web

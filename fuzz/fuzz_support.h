@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "common/random.h"
@@ -12,7 +13,10 @@ struct KnowledgeBase;
 
 // A random source whose every draw is taken from the fuzzer's input, so
 // that the fuzzer steers the chances too (the previous line answered, the
-// reply chosen, a topic remembered). When the input runs out every draw is 0.
+// reply chosen, a topic remembered). When the input runs out the draws come
+// from a fixed sequence: were they all 0, every one-in-n event ("random(65)
+// == 0": a mistyped letter) would happen at every chance, and each input
+// would take the slowest path through the code.
 class FuzzedRandom final : public Random {
  public:
   explicit FuzzedRandom(FuzzedDataProvider& data) : data_(data) {}
@@ -22,7 +26,10 @@ class FuzzedRandom final : public Random {
   void reseedFromClock() override {}
 
  private:
+  std::uint32_t spareDraw();
+
   FuzzedDataProvider& data_;
+  std::uint32_t spare_ = 2463534242u;  // any non-zero start of the xorshift
 };
 
 // Stops the run with a message when an invariant does not hold: libFuzzer

@@ -51,8 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   using namespace zorva;
   FuzzedDataProvider data(bytes, size);
   FuzzedRandom random(data);
-  KnowledgeBase kb;
-  parseQuietly(kKnowledge, kb);
+  // Read-only once built: parsed for the first input only.
+  static const KnowledgeBase kb = [] {
+    KnowledgeBase built;
+    parseQuietly(kKnowledge, built);
+    return built;
+  }();
   SessionState state;
   state.patientName = "DAN";
   const DateTime now{2000, 6, 5, 1, 9, 0, 0, 0};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "author/kb_check_command.h"
+#include "platform/linux_system_info.h"
 #include "author/replay_command.h"
 
 namespace {
@@ -21,7 +22,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (args[0] == "check") return zorva::checkCommand(rest, std::cout, std::cerr);
+  if (args[0] == "check") {
+    const zorva::LinuxSystemInfo system;
+    return zorva::checkCommand(rest, system, std::cout, std::cerr);
+  }
   if (args[0] == "replay") return zorva::replayCommand(rest, std::cin, std::cout, std::cerr);
   std::cerr << kUsage;
   return 2;

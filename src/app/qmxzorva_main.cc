@@ -9,6 +9,7 @@
 #include "common/random.h"
 #include "common/runtime_error.h"
 #include "knowledge/knowledge_base.h"
+#include "platform/core_dumps.h"
 #include "platform/linux_system_info.h"
 #include "platform/sound_card_speaker.h"
 #include "platform/system_clock.h"
@@ -19,6 +20,7 @@
 
 int main(int argc, char** argv) {
   using namespace zorva;
+  (void)turnOffCoreDumps();  // a crash must not leave the conversation in a core file
   const std::vector<std::string> args(argv + 1, argv + argc);
   SessionState state;
 
@@ -53,6 +55,9 @@ int main(int argc, char** argv) {
     return code;
   } catch (const RuntimeError& error) {
     finish();
+    // A write cut short by a signal (SIGXFSZ: past the file-size limit) ends
+    // the way that signal does.
+    if (const int sig = console.stopSignal()) return 128 + sig;
     std::cout << error.line() << '\n';
     return error.number();
   } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <ostream>
 
+#include "common/visible_text.h"
 #include "knowledge/data_file_parser.h"
 #include "knowledge/key_search.h"
 
@@ -269,7 +270,7 @@ KbCheck checkKnowledgeBase(std::string_view bytes) {
 void writeCheckReport(const KbCheck& check, std::string_view fileName, std::ostream& out) {
   for (const KbFinding& finding : check.findings)
     out << fileName << ':' << finding.lineNumber << ": " << severityWord(finding.severity) << ": "
-        << finding.message << '\n';
+        << visibleText(finding.message) << '\n';
   const KbFigures& f = check.figures;
   out << check.count(KbSeverity::Error) << " errors, " << check.count(KbSeverity::Warning) << " warnings\n"
       << "groups " << f.groups << " (older readers stop at " << kGroupTableSize << "), keys " << f.keys << ", replies "

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <ostream>
 
 #include "author/kb_check.h"
 #include "author/kb_line_coverage.h"
 #include "author/replay.h"
 #include "common/runtime_error.h"
+#include "common/system_info.h"
 #include "knowledge/data_file.h"
 
 namespace zorva {
@@ -83,7 +85,8 @@ void writeReplayFigures(const std::string& file, const std::vector<std::string>&
 
 }  // namespace
 
-int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
+int checkCommand(const std::vector<std::string>& args, const SystemInfo& system, std::ostream& out,
+                 std::ostream& errors) {
   CheckOptions options;
   if (!readOptions(args, options, errors)) return 2;
 
@@ -91,11 +94,22 @@ int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   DataFileBytes data;
   try {
     file = dataFileOf(options.dataPath);
+    // The program's own size rule, as an error here: a data file larger than
+    // the memory left is not read at all.
+    const std::int64_t size = dataFileSize(file, kPlace);
+    if (size > system.largestFreeBlock()) {
+      errors << "qmxzorva-kb check: " << file << " is too large: " << size << " bytes, and the largest free block of"
+             << " memory is " << system.largestFreeBlock() << " bytes\n";
+      return 1;
+    }
     data = readDataFile(file, kPlace);
   } catch (const RuntimeError& failure) {
     errors << "qmxzorva-kb check: no data file to read in "
            << (options.dataPath.empty() ? std::string("the current directory") : options.dataPath) << " ("
            << failure.line() << ")\n";
+    return 1;
+  } catch (const std::bad_alloc&) {
+    errors << "qmxzorva-kb check: memory ran out while reading " << file << "\n";
     return 1;
   }
   if (data.readError != 0) {
@@ -103,7 +117,13 @@ int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     return 1;
   }
 
-  const KbCheck check = checkKnowledgeBase(data.bytes);
+  KbCheck check;
+  try {
+    check = checkKnowledgeBase(data.bytes);
+  } catch (const std::bad_alloc&) {
+    errors << "qmxzorva-kb check: memory ran out while checking " << file << "\n";
+    return 1;
+  }
   writeCheckReport(check, file, out);
 
   if (options.withLines) {

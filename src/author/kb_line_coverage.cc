@@ -6,6 +6,7 @@
 #include "author/kb_check.h"
 #include "author/replay.h"
 #include "common/random.h"
+#include "common/visible_text.h"
 #include "knowledge/key_search.h"
 #include "knowledge/topic_memory.h"
 #include "speech/line_editor.h"
@@ -89,7 +90,7 @@ void writeCoverageReport(const KbCheck& check, const KbLineCoverage& coverage, s
   out << "lines " << coverage.lines << ", blank " << coverage.blankLines << ", exit word " << coverage.exitWords
       << ", searched " << searched << ", matched by no key " << coverage.unmatched.size() << " ("
       << percent(static_cast<double>(coverage.unmatched.size()), searched) << ")\n";
-  for (const std::string& line : coverage.unmatched) out << "  no key: " << line << '\n';
+  for (const std::string& line : coverage.unmatched) out << "  no key: " << visibleText(line) << '\n';
   out << "replies expected to echo the line: " << percent(coverage.echoShares, searched)
       << " (the answering group's share of templates with * or _)\n";
   std::vector<int> firstKey(coverage.answered.size(), -1);
@@ -105,7 +106,8 @@ void writeCoverageReport(const KbCheck& check, const KbLineCoverage& coverage, s
       continue;
     }
     out << "  group " << group << " (line " << check.keyLines[firstKey[group]] << ", \""
-        << check.kb.keyList[firstKey[group]].text.str() << "\"): " << count << (count == 1 ? " line\n" : " lines\n");
+        << visibleText(check.kb.keyList[firstKey[group]].text.view()) << "\"): " << count
+        << (count == 1 ? " line\n" : " lines\n");
   }
   out << "groups that answered no line: " << silent << '\n';
 }

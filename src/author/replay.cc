@@ -17,6 +17,7 @@
 #include "common/random.h"
 #include "common/runtime_error.h"
 #include "common/stepping_clock.h"
+#include "common/visible_text.h"
 #include "console/scripted_console.h"
 #include "knowledge/knowledge_base.h"
 #include "session/program.h"
@@ -100,9 +101,9 @@ int replay(const ReplayOptions& options, std::istream& input, std::ostream& out,
     lines.push_back(line);
   }
   return play(
-      options, lines, [&out](std::string_view line, const SessionState&) { out << line << '\n'; },
+      options, lines, [&out](std::string_view line, const SessionState&) { out << visibleText(line) << '\n'; },
       [&out, &options](std::string_view, const std::string& source, const SessionState&) {
-        if (options.explain) out << "  = " << source << '\n';
+        if (options.explain) out << "  = " << visibleText(source) << '\n';
       },
       errors);
 }

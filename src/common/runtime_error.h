@@ -35,8 +35,9 @@ class RuntimeError : public std::runtime_error {
 // Maps an errno value of a failed file operation onto the run-time error numbers.
 RuntimeErrorCode runtimeErrorCodeFor(int errnoValue, bool writing);
 
-// A signal (Ctrl-C, SIGTERM, SIGHUP) asked the program to end: it climbs to
-// main like the exit word, which returns 128 + signal.
+// A signal (Ctrl-C, Ctrl-\, SIGTERM, SIGHUP, SIGXFSZ, SIGPIPE) asked the
+// program to end: it climbs to main like the exit word, which returns
+// 128 + signal.
 struct SignalStop {
   int signal;
 };

@@ -56,8 +56,10 @@ std::string locateDataFile(const std::string& path, const std::string& baseDirec
   std::error_code error;
   if (!fs::is_directory(folder, error)) throw RuntimeError(RuntimeErrorCode::PathNotFound, place);
 
+  // Only a plain file is read: a folder, a device that never ends (a link
+  // to /dev/zero) or a pipe that waits for a writer is refused.
   const fs::file_status exact = fs::status(full, error);
-  if (fs::is_directory(exact)) throw RuntimeError(RuntimeErrorCode::AccessDenied, place);
+  if (fs::exists(exact) && !fs::is_regular_file(exact)) throw RuntimeError(RuntimeErrorCode::AccessDenied, place);
   if (fs::exists(exact)) return full.string();
 
   std::vector<std::string> matches;
@@ -69,7 +71,7 @@ std::string locateDataFile(const std::string& path, const std::string& baseDirec
   if (matches.empty()) throw RuntimeError(RuntimeErrorCode::FileNotFound, place);
   std::sort(matches.begin(), matches.end());
   const fs::path found = folder / matches.front();
-  if (fs::is_directory(found, error)) throw RuntimeError(RuntimeErrorCode::AccessDenied, place);
+  if (!fs::is_regular_file(found, error)) throw RuntimeError(RuntimeErrorCode::AccessDenied, place);
   return found.string();
 }
 
@@ -83,17 +85,27 @@ std::int64_t dataFileSize(const std::string& path, const std::string& place) {
 
 DataFileBytes readDataFile(const std::string& path, const std::string& place) {
   OpenFile file = openForReading(path, place);
+  // No more than the size the file has now: one that grows while it is read
+  // is read as it stood.
+  std::int64_t left = -1;
+  if (std::fseek(file.get(), 0, SEEK_END) == 0) left = std::ftell(file.get());
+  if (left < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0)
+    throw RuntimeError(RuntimeErrorCode::DiskReadError, place);
   DataFileBytes result;
+  result.bytes.reserve(static_cast<std::size_t>(left));
   char chunk[1 << 16];
-  for (;;) {
+  while (left > 0) {
     errno = 0;
-    const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
+    const std::size_t want = static_cast<std::size_t>(std::min<std::int64_t>(left, sizeof chunk));
+    const std::size_t got = std::fread(chunk, 1, want, file.get());
     result.bytes.append(chunk, got);
-    if (got == sizeof chunk) continue;
+    left -= static_cast<std::int64_t>(got);
+    if (got == want) continue;
     if (std::ferror(file.get()) != 0)
       result.readError = static_cast<int>(runtimeErrorCodeFor(errno == 0 ? EIO : errno, false));
-    return result;
+    break;
   }
+  return result;
 }
 
 }  // namespace zorva

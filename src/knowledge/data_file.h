@@ -22,7 +22,7 @@ std::string dataFilePathFor(std::string_view directory);
 // exactly, the file name in it is matched without regard to case, an exact
 // match first, else the first match in name order. Throws RuntimeError at
 // place: 3 when the folder is missing, 2 when no file of that name is in
-// it, 5 when the name is a folder.
+// it, 5 when the name is no plain file (a folder, a device, a pipe).
 std::string locateDataFile(const std::string& path, const std::string& baseDirectory,
                            const std::string& place);
 
@@ -38,7 +38,8 @@ struct DataFileBytes {
   int readError = 0;
 };
 
-// Reads the whole file at path. Throws RuntimeError at place when it cannot
+// Reads the whole file at path, as large as it is when opened: what it
+// grows by meanwhile is not read. Throws RuntimeError at place when it cannot
 // be opened; a failure after opening is reported in readError.
 DataFileBytes readDataFile(const std::string& path, const std::string& place);
 

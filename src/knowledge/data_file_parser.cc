@@ -14,6 +14,8 @@ namespace {
 
 constexpr char kCtrlZ = 26;
 constexpr std::size_t kLineRead = 255;
+// What an editor saving as UTF-8 may put in front of the first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The group being read, and what is needed to close it.
 struct OpenGroup {
@@ -158,6 +160,7 @@ std::vector<std::string_view> splitLines(std::string_view bytes) {
 DataFileSummary parseDataFile(std::string_view bytes, KnowledgeBase& kb, DataFileListener& listener) {
   kb = KnowledgeBase();
   DataFileSummary summary;
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   if (const std::size_t end = bytes.find(kCtrlZ); end != std::string_view::npos) {
     bytes = bytes.substr(0, end);
     summary.endedAtCtrlZ = true;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zorva {
 
@@ -55,22 +56,6 @@ constexpr TildeScan kTildeScans[] = {
 };
 
 std::vector<int> scan(int scanCode) { return {0, scanCode}; }
-
-// The length of the escape sequence at the start of afterEscape, or 0 when
-// none is complete there: ESC O and one character; ESC [ [ and a letter;
-// ESC [, parameter bytes and a final byte.
-std::size_t sequenceLength(std::string_view afterEscape) {
-  if (afterEscape.size() < 2) return 0;
-  if (afterEscape[0] == 'O') return 2;
-  if (afterEscape[0] != '[') return 0;
-  if (afterEscape[1] == '[') return afterEscape.size() >= 3 ? 3 : 0;
-  for (std::size_t i = 1; i < afterEscape.size(); ++i) {
-    const char c = afterEscape[i];
-    if (c >= 0x40 && c <= 0x7E) return i + 1;
-    if (c < 0x20 || c > 0x3F) return 0;
-  }
-  return 0;
-}
 
 // The UTF-8 character at the start of text and its length in bytes; a
 // malformed byte is taken alone, as a character the program drops.
@@ -140,26 +125,88 @@ std::vector<int> dosKeysForEscapeSequence(std::string_view afterEscape) {
   return {};
 }
 
+bool EscapeSequence::isString() const {
+  return !text_.empty() && std::string_view("]P_^").find(text_[0]) != std::string_view::npos;
+}
+
+EscapeSequence::Step EscapeSequence::add(char32_t character) {
+  if (text_.empty()) {
+    if (std::u32string_view(U"[O]P_^\\").find(character) == std::u32string_view::npos) return Step::Refused;
+    text_.push_back(static_cast<char>(character));
+    length_ = 1;
+    return character == '\\' ? Step::Whole : Step::More;  // ESC \ alone: the end of a string
+  }
+  if (++length_ > kLimit) return Step::Whole;
+  if (isString()) {
+    // The string itself is dropped; only its end matters. An Escape ends it
+    // and starts what follows (ESC \, the usual end).
+    if (character == 27) return Step::Refused;
+    return character == 7 || character == 0x9C ? Step::Whole : Step::More;
+  }
+  if (character < 0x20 || character > 0x7E) return Step::Refused;
+  text_.push_back(static_cast<char>(character));
+  if (text_[0] == 'O') return Step::Whole;
+  if (text_ == "[[") return Step::More;
+  if (text_.size() == 3 && text_.starts_with("[[")) return Step::Whole;
+  return character >= 0x40 ? Step::Whole : Step::More;
+}
+
+std::vector<int> dosKeysAfterEscape(const std::function<TerminalInput()>& next) {
+  using Kind = TerminalInput::Kind;
+  std::vector<int> keys;
+  auto add = [&keys](const std::vector<int>& more) { keys.insert(keys.end(), more.begin(), more.end()); };
+  for (;;) {
+    EscapeSequence sequence;
+    TerminalInput input;
+    EscapeSequence::Step step = EscapeSequence::Step::More;
+    while (step == EscapeSequence::Step::More) {
+      input = next();
+      if (input.kind != Kind::Character) break;
+      step = sequence.add(static_cast<char32_t>(input.value));
+    }
+    if (sequence.text().empty()) keys.push_back(27);
+    add(dosKeysForEscapeSequence(sequence.text()));
+    if (input.kind == Kind::Nothing || step == EscapeSequence::Step::Whole) return keys;
+    if (input.kind == Kind::KeyCode) {
+      add(dosKeysForKeyCode(input.value));
+      return keys;
+    }
+    if (input.value != 27) {
+      add(dosKeysForCharacter(static_cast<char32_t>(input.value)));
+      return keys;
+    }
+  }
+}
+
 std::vector<int> dosKeysForTerminalInput(std::string_view input) {
   std::vector<int> keys;
+  auto add = [&keys](const std::vector<int>& more) { keys.insert(keys.end(), more.begin(), more.end()); };
   while (!input.empty()) {
-    std::vector<int> found;
-    std::size_t used = 1;
-    if (input[0] == '\x1b') {
-      const std::size_t length = sequenceLength(input.substr(1));
-      if (length > 0) {
-        found = dosKeysForEscapeSequence(input.substr(1, length));
-        used += length;
-      } else {
-        found = {27};
-      }
-    } else {
+    if (input[0] != '\x1b') {
       const auto [character, length] = utf8Character(input);
-      found = dosKeysForCharacter(character);
-      used = length;
+      add(dosKeysForCharacter(character));
+      input.remove_prefix(length);
+      continue;
     }
-    keys.insert(keys.end(), found.begin(), found.end());
-    input.remove_prefix(used);
+    // The same reading as after an Escape from the terminal; a refused
+    // character is not taken, so it counts as a key (or an Escape) of its own.
+    EscapeSequence sequence;
+    std::string_view rest = input.substr(1);
+    EscapeSequence::Step step = EscapeSequence::Step::More;
+    while (step == EscapeSequence::Step::More && !rest.empty()) {
+      const auto [character, length] = utf8Character(rest);
+      step = sequence.add(character);
+      if (step != EscapeSequence::Step::Refused) rest.remove_prefix(length);
+    }
+    if (step == EscapeSequence::Step::More && !sequence.isString()) {
+      // Cut off at the end of the piece: the Escape key, then its characters.
+      keys.push_back(27);
+      input.remove_prefix(1);
+      continue;
+    }
+    if (sequence.text().empty()) keys.push_back(27);
+    add(dosKeysForEscapeSequence(sequence.text()));
+    input = rest;
   }
   return keys;
 }

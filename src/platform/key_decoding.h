@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,11 +54,54 @@ std::vector<int> dosKeysForKeyCode(int keyCode);
 // ignored. A sequence that names no key the program knows gives nothing.
 std::vector<int> dosKeysForEscapeSequence(std::string_view afterEscape);
 
+// Gathers what follows an Escape, a character at a time, until the sequence
+// is whole, so that none of it is ever typed into the patient's line:
+// - CSI (ESC [): parameters and intermediates up to the final byte (0x40 to
+//   0x7E); ESC [ [ and a letter (the Linux console's F1 to F5);
+// - SS3 (ESC O) and one character;
+// - OSC, DCS, APC and PM (ESC ] P _ ^): a string up to BEL or the C1 ST
+//   (0x9C); an Escape ends it too, and ESC \ (the usual ST) is a whole
+//   sequence of its own.
+// Any other character after the Escape, or one that cannot belong to the
+// sequence begun, is Refused: it is input of its own, and the Escape (or the
+// sequence before it) stands alone. A sequence longer than kLimit ends there.
+class EscapeSequence {
+ public:
+  static constexpr std::size_t kLimit = 256;
+  enum class Step { More, Whole, Refused };
+
+  Step add(char32_t character);
+  // What followed the Escape, as dosKeysForEscapeSequence takes it; a string
+  // sequence keeps only its first character.
+  const std::string& text() const { return text_; }
+  // An OSC, DCS, APC or PM string: dropped whole, up to its terminator.
+  bool isString() const;
+
+ private:
+
+  std::string text_;
+  std::size_t length_ = 0;
+};
+
+// One reading of the terminal: a character, a special key the library
+// decoded, or nothing when no more input came in time.
+struct TerminalInput {
+  enum class Kind { Nothing, Character, KeyCode };
+  Kind kind = Kind::Nothing;
+  int value = 0;
+};
+
+// The keys for an Escape the library did not match, reading what follows it
+// with next(): alone it is the Escape key (27); a whole sequence gives the
+// key it names, or nothing; a character refused after it is a key of its own,
+// and a further Escape starts afresh.
+std::vector<int> dosKeysAfterEscape(const std::function<TerminalInput()>& next);
+
 // Everything a terminal sent in one piece, as UTF-8: characters as
-// dosKeysForCharacter has them, escape sequences (ESC [ ..., ESC O x) as
-// dosKeysForEscapeSequence has them, and an Escape that starts no sequence
-// as the Escape key (27). A sequence cut off at the end counts as Escape
-// followed by its characters.
+// dosKeysForCharacter has them, escape sequences read as dosKeysAfterEscape
+// reads them (an unknown one swallowed whole, a string up to its end), and
+// an Escape that starts no sequence as the Escape key (27). A sequence other
+// than a string cut off at the end counts as Escape followed by its characters.
 std::vector<int> dosKeysForTerminalInput(std::string_view input);
 
 }  // namespace zorva

@@ -66,6 +66,9 @@ bool sleepUntil(std::int64_t until) {
   return clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) != EINTR;
 }
 
+// The characters after an Escape follow it, and one another, within this.
+constexpr int kSequenceWaitMs = 10;
+
 bool utf8Codeset() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
 // A capability of the terminal's description; empty when it has none.
@@ -284,6 +287,8 @@ void TerminalConsole::flush() {
   paint(false);
 }
 
+int TerminalConsole::stopSignal() const { return terminal_->signals.stopSignal(); }
+
 void TerminalConsole::takeResize() {
   Terminal& t = *terminal_;
   getmaxyx(stdscr, t.size.rows, t.size.columns);
@@ -336,39 +341,20 @@ void TerminalConsole::readInput(int timeoutMs) {
   }
 }
 
-// An Escape the library did not match: alone it is the Escape key; followed
-// at once by [ or O it starts a sequence of a key the library's terminal
-// description does not know (tmux's Home is ESC [ 1 ~, for one).
+// An Escape the library did not match, and what follows it at once: a
+// sequence the library's terminal description does not know (tmux's Home is
+// ESC [ 1 ~, a terminal answers with an OSC string) is read whole.
 void TerminalConsole::readEscape() {
   Terminal& t = *terminal_;
-  wtimeout(stdscr, 0);
-  wint_t next = 0;
-  const int got = wget_wch(stdscr, &next);
-  if (got == ERR) {
-    t.keys.push_back(27);
-    return;
-  }
-  if (got == OK && (next == '[' || next == 'O')) {
-    std::string sequence(1, static_cast<char>(next));
-    while (sequence.size() < 16) {
-      wint_t c = 0;
-      if (wget_wch(stdscr, &c) != OK) break;
-      sequence.push_back(static_cast<char>(c & 0x7F));
-      if (sequence[0] == 'O') break;
-      if (sequence == "[[") continue;
-      if (c >= 0x40 && c <= 0x7E) break;
-    }
-    for (int key : dosKeysForEscapeSequence(sequence)) t.keys.push_back(key);
-    return;
-  }
-  t.keys.push_back(27);  // Escape, then a key typed quickly after it
-  if (got == KEY_CODE_YES) {
-    for (int key : dosKeysForKeyCode(static_cast<int>(next))) t.keys.push_back(key);
-  } else if (next == 27) {
-    readEscape();
-  } else {
-    for (int key : dosKeysForCharacter(static_cast<char32_t>(next))) t.keys.push_back(key);
-  }
+  const std::vector<int> keys = dosKeysAfterEscape([] {
+    wtimeout(stdscr, kSequenceWaitMs);
+    wint_t c = 0;
+    const int got = wget_wch(stdscr, &c);
+    if (got == ERR) return TerminalInput{};
+    return TerminalInput{got == KEY_CODE_YES ? TerminalInput::Kind::KeyCode : TerminalInput::Kind::Character,
+                         static_cast<int>(c)};
+  });
+  t.keys.insert(t.keys.end(), keys.begin(), keys.end());
 }
 
 int TerminalConsole::nextKey() {

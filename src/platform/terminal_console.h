@@ -20,10 +20,10 @@ class Speaker;
 // (DelayPacer), so the time spent drawing does not add up; waiting for a key
 // sleeps until a key, a signal or a resize comes, and at most a second.
 //
-// Signals: Ctrl-C, SIGTERM and SIGHUP make the next wait (nextKey,
-// keyWaiting, delayMs) throw SignalStop, and so does a terminal that has
-// gone away (as SIGHUP); Ctrl-Z steps aside to the shell and
-// comes back with a full redraw. A terminal that becomes smaller than 80x25
+// Signals: Ctrl-C, Ctrl-\, SIGTERM, SIGHUP, SIGXFSZ and SIGPIPE make the
+// next wait (nextKey, keyWaiting, delayMs) throw SignalStop, and so does a
+// terminal that has gone away (as SIGHUP); Ctrl-Z steps aside to the shell
+// and comes back with a full redraw. A terminal that becomes smaller than 80x25
 // shows a short notice until it is large enough again; nothing is lost.
 // The terminal is restored by close() or by the destructor, whichever comes
 // first, so also when an exception leaves main.
@@ -52,6 +52,8 @@ class TerminalConsole final : public ScreenConsole {
 
   // Shows what is not shown yet.
   void flush();
+  // The signal that asked the program to end; 0 when none did.
+  int stopSignal() const;
   // Draws the last changes, switches the speaker off and gives the terminal
   // back as it was. Later output goes to the model only.
   void close();

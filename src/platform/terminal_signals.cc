@@ -12,7 +12,11 @@ volatile std::sig_atomic_t stopRequested = 0;
 volatile std::sig_atomic_t suspendRequested = 0;
 volatile std::sig_atomic_t continued = 0;
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Ctrl-\ (SIGQUIT), a file grown past the size limit (SIGXFSZ; the write
+// then fails instead of killing us mid-line) and a closed pipe (SIGPIPE)
+// end the program as orderly as SIGTERM does.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ, SIGPIPE};
+constexpr int kStopSignalCount = sizeof kStopSignals / sizeof kStopSignals[0];
 
 void onStop(int sig) { stopRequested = sig; }
 void onSuspend(int) { suspendRequested = 1; }
@@ -29,7 +33,7 @@ void install(int sig, void (*handler)(int), struct sigaction* old) {
 }  // namespace
 
 struct TerminalSignals::SavedActions {
-  struct sigaction stop[3];
+  struct sigaction stop[kStopSignalCount];
   struct sigaction suspend;
   struct sigaction resume;
 };
@@ -38,13 +42,13 @@ TerminalSignals::TerminalSignals() : saved_(std::make_unique<SavedActions>()) {
   stopRequested = 0;
   suspendRequested = 0;
   continued = 0;
-  for (int i = 0; i < 3; ++i) install(kStopSignals[i], onStop, &saved_->stop[i]);
+  for (int i = 0; i < kStopSignalCount; ++i) install(kStopSignals[i], onStop, &saved_->stop[i]);
   install(SIGTSTP, onSuspend, &saved_->suspend);
   install(SIGCONT, onContinue, &saved_->resume);
 }
 
 TerminalSignals::~TerminalSignals() {
-  for (int i = 0; i < 3; ++i) sigaction(kStopSignals[i], &saved_->stop[i], nullptr);
+  for (int i = 0; i < kStopSignalCount; ++i) sigaction(kStopSignals[i], &saved_->stop[i], nullptr);
   sigaction(SIGTSTP, &saved_->suspend, nullptr);
   sigaction(SIGCONT, &saved_->resume, nullptr);
 }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include "common/clock.h"
@@ -21,7 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kPlace = "startConversationLog";
 constexpr std::string_view kFreshIndexLine = "none";
-constexpr std::string_view kTemporaryIndexName = "ZORVHST.TMP";
+constexpr std::string_view kTemporaryIndexPrefix = "ZORVHST.";
+constexpr std::string_view kTemporaryIndexSuffix = ".TMP";
+constexpr int kTemporaryIndexTries = 16;
 constexpr std::size_t kIndexLineLimit = 255;
 [[noreturn]] void fail(int errnoValue, bool writing) {
   throw RuntimeError(runtimeErrorCodeFor(errnoValue, writing), std::string(kPlace));
@@ -32,18 +35,45 @@ fs::path logPath(const fs::path& folder, std::string_view logName) {
   return folder / (std::string(logName) + ".LOG");
 }
 
+// Anything at the path, a link (even one that leads nowhere) included.
+bool taken(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+// A temporary index of a name no other run uses, created new: never an
+// existing file, nor one a link points at.
+std::FILE* createTemporaryIndex(const fs::path& folder, fs::path& temporary) {
+  std::random_device entropy;
+  for (int attempt = 0; attempt < kTemporaryIndexTries; ++attempt) {
+    char tag[16];
+    std::snprintf(tag, sizeof tag, "%08X", static_cast<unsigned>(entropy()));
+    temporary = folder / (std::string(kTemporaryIndexPrefix) + tag + std::string(kTemporaryIndexSuffix));
+    if (std::FILE* file = std::fopen(temporary.c_str(), "wbx")) return file;
+    if (errno != EEXIST) fail(errno, true);
+  }
+  fail(EEXIST, true);
+}
+
 // Writes the index afresh: a temporary file in the same folder, renamed over
-// the old one, so that a kill at any moment leaves either index whole.
+// the old one, so that a kill at any moment leaves either index whole. A
+// temporary index that could not be written whole is removed.
 void rewriteIndex(const fs::path& folder, std::string_view firstLine) {
-  const fs::path temporary = folder / kTemporaryIndexName;
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) fail(errno, true);
+  fs::path temporary;
+  std::FILE* file = createTemporaryIndex(folder, temporary);
   const std::string text = std::string(firstLine) + "\r\n" + std::string(kIndexComment) + "\r\n";
   const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (std::fclose(file) != 0 || !written) throw RuntimeError(RuntimeErrorCode::DiskWriteError, std::string(kPlace));
   std::error_code error;
+  if (std::fclose(file) != 0 || !written) {
+    fs::remove(temporary, error);
+    throw RuntimeError(RuntimeErrorCode::DiskWriteError, std::string(kPlace));
+  }
   fs::rename(temporary, indexPath(folder), error);
-  if (error) fail(error.value(), true);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    fail(error.value(), true);
+  }
 }
 
 // The folder and an index reading "none" are made on first use.
@@ -53,17 +83,24 @@ void prepareHistory(const fs::path& folder) {
     fs::create_directory(folder, error);
     if (error) fail(error.value(), true);
   }
-  if (!fs::exists(indexPath(folder), error)) rewriteIndex(folder, kFreshIndexLine);
+  if (!taken(indexPath(folder))) rewriteIndex(folder, kFreshIndexLine);
 }
 
 // Line 1 of the index without its line end, at most 255 characters; a
-// Ctrl-Z ends the text as it ends a text file.
-std::string readIndexLine(const fs::path& folder) {
+// Ctrl-Z ends the text as it ends a text file. No more is read, so an
+// endless file cannot hold the program. Nothing when the index is not a
+// plain file (a link to a device, a pipe that would wait for a writer).
+std::optional<std::string> readIndexLine(const fs::path& folder) {
+  std::error_code error;
+  const fs::file_status status = fs::status(indexPath(folder), error);
+  if (fs::exists(status) && !fs::is_regular_file(status)) return std::nullopt;
   std::FILE* file = std::fopen(indexPath(folder).c_str(), "rb");
   if (file == nullptr) fail(errno, false);
   std::string line;
-  for (int c = std::fgetc(file); c != EOF && c != '\r' && c != '\n' && c != 26; c = std::fgetc(file))
-    if (line.size() < kIndexLineLimit) line.push_back(static_cast<char>(c));
+  for (int c = std::fgetc(file); c != EOF && c != '\r' && c != '\n' && c != 26; c = std::fgetc(file)) {
+    line.push_back(static_cast<char>(c));
+    if (line.size() == kIndexLineLimit) break;
+  }
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
   if (failed) throw RuntimeError(RuntimeErrorCode::DiskReadError, std::string(kPlace));
@@ -109,24 +146,25 @@ std::string historyFolder(const std::string& currentDirectory) {
 LogStart startConversationLog(ConversationLog& log, const std::string& currentDirectory, Outside& outside) {
   const fs::path folder = historyFolder(currentDirectory);
   prepareHistory(folder);
-  const std::optional<IndexEntry> entry = interpretIndexLine(readIndexLine(folder));
+  const std::optional<std::string> line = readIndexLine(folder);
+  const std::optional<IndexEntry> entry = line ? interpretIndexLine(*line) : std::nullopt;
   if (!entry) return LogStart::DamagedIndex;
 
+  // Every number is tried once at most: a name taken (a file, a folder, a
+  // link even when it leads nowhere) or lost to another run between the look
+  // and the creation moves on to the next.
   int number = entry->logNumber;
   std::string name = entry->logName;
   DateTime date;
-  for (;;) {
-    std::error_code error;
-    while (fs::exists(logPath(folder, name), error)) {
-      if (number >= kLastLogNumber) return LogStart::HistoryFull;
-      name = paddedLogName(++number);
+  for (;; name = paddedLogName(++number)) {
+    if (!taken(logPath(folder, name))) {
+      // After the last number the index keeps naming it: taken, so the next
+      // start finds the history full instead of wrapping onto old logs.
+      rewriteIndex(folder, paddedLogName(std::min(number + 1, kLastLogNumber)));
+      date = outside.clock.now();
+      if (log.file.createNew(logPath(folder, name).string())) break;
     }
-    // After the last number the index keeps naming it: taken, so the next
-    // start finds the history full instead of wrapping onto old logs.
-    rewriteIndex(folder, paddedLogName(std::min(number + 1, kLastLogNumber)));
-    date = outside.clock.now();
-    if (log.file.createNew(logPath(folder, name).string())) break;
-    // Taken between the look and the creation: go on from the next number.
+    if (number >= kLastLogNumber) return LogStart::HistoryFull;
   }
 
   log.number = number;

@@ -40,11 +40,14 @@ std::string historyFolder(const std::string& currentDirectory);
 enum class LogStart { Opened, DamagedIndex, HistoryFull };
 
 // Opens the next log in HISTORY below currentDirectory as log.file and writes
-// its title and start-time lines; sets log.number and log.name. On first use it creates the
-// folder and an index reading "none". The index is advanced through a
-// temporary file and a rename, before the log exists, so that it is never
-// half-written and never names a log already begun. A log never replaces a
-// file: when the name is taken, the next free number is used.
+// its title and start-time lines; sets log.number and log.name. On first use
+// it creates the folder and an index reading "none". The index is advanced
+// through a temporary file (created new, under a name of this run's own) and
+// a rename, before the log exists, so that it is never half-written and never
+// names a log already begun. A log never replaces a file nor follows a link:
+// when the name is taken, or lost to another run at the creation, the next
+// number is tried, each number once. Only the first 255 characters of the
+// index are read; an index that is no plain file counts as damaged.
 //
 // When no log can be opened it says why, and the program must then end:
 // - DamagedIndex: line 1 neither "none" nor a number as described; the index

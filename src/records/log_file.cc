@@ -1,6 +1,9 @@
 #include "records/log_file.h"
 
 #include <cerrno>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "common/runtime_error.h"
 
@@ -16,16 +19,28 @@ bool LogFile::createNew(const std::string& path) {
     if (errno == EEXIST) return false;
     throw RuntimeError(runtimeErrorCodeFor(errno, true), "startConversationLog");
   }
+  // Room for any line: each one reaches the file in a single write.
+  std::setvbuf(file, nullptr, _IOFBF, kLineBufferSize);
   file_ = file;
   path_ = path;
+  size_ = 0;
   return true;
 }
 
 void LogFile::writeLine(std::string_view text) {
   if (file_ == nullptr) return;
-  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
-      std::fwrite("\r\n", 1, 2, file_) != 2 || (flushEachLine_ && std::fflush(file_) != 0))
+  std::string line(text);
+  line += "\r\n";
+  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || (flushEachLine_ && std::fflush(file_) != 0)) {
+    // A full disk (or the file-size limit) took part of the line: a flushed
+    // log is cut back to its last whole line, and the program ends.
+    std::fclose(file_);
+    file_ = nullptr;
+    std::error_code ignored;
+    if (flushEachLine_) std::filesystem::resize_file(path_, size_, ignored);
     throw RuntimeError(RuntimeErrorCode::DiskWriteError, "writeLogLine");
+  }
+  size_ += line.size();
   if (observer_) observer_(text);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -9,10 +10,11 @@
 
 namespace zorva {
 
-// The open conversation log. Every line is written with CR LF and flushed at
-// once, so a crash or a kill loses nothing already said (unless flushing is
-// turned off, for logs nobody keeps). Failures throw RuntimeError (101 for a
-// failed write).
+// The open conversation log. Every line is written with CR LF in one write
+// and flushed at once, so a crash or a kill loses nothing already said
+// (unless flushing is turned off, for logs nobody keeps). Failures throw
+// RuntimeError (101 for a failed write, after which the log is closed and a
+// flushed log ends on its last whole line).
 class LogFile {
  public:
   LogFile() = default;
@@ -34,9 +36,12 @@ class LogFile {
   void setFlushEachLine(bool flush) { flushEachLine_ = flush; }
 
  private:
+  static constexpr std::size_t kLineBufferSize = 4096;  // a line holds at most some 520 bytes
+
   std::function<void(std::string_view)> observer_;
   std::FILE* file_ = nullptr;
   std::string path_;
+  std::uintmax_t size_ = 0;  // bytes of whole lines written
   bool flushEachLine_ = true;
 };
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/fixed_system_info.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace zorva {
@@ -20,9 +23,9 @@ struct CommandRun {
   std::string errors;
 };
 
-CommandRun run(const std::vector<std::string>& args) {
+CommandRun run(const std::vector<std::string>& args, const FixedSystemInfo& system = FixedSystemInfo()) {
   std::ostringstream out, errors;
-  const int code = checkCommand(args, out, errors);
+  const int code = checkCommand(args, system, out, errors);
   return CommandRun{code, out.str(), errors.str()};
 }
 
@@ -81,6 +84,51 @@ TEST(KbCheckCommandTest, UnreadableArgumentsGiveTwo) {
     EXPECT_EQ(bad.code, 2) << args.front();
     EXPECT_NE(bad.errors.find("usage: qmxzorva-kb check"), std::string::npos);
   }
+}
+
+// Nothing but the line feeds of the report is a control byte.
+bool onlyLineFeeds(const std::string& text) {
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) < 32 && c != '\n') || c == 127) return false;
+  return true;
+}
+
+TEST(KbCheckCommandTest, ControlBytesOfTheDataFileAreShownEscaped) {
+  TempFolder folder;
+  // A record that would retitle and clear the author's terminal, an
+  // invalid one that rings and deletes, and a key that answers no line.
+  folder.write("ZORVA.DAT",
+               "K MOTHER\r\nR TELL ME \x1b]0;PWNED\x07 MORE.\r\n\x1b[2J\x1b[H\x7f\r\n"
+               "K \x1b[31mRED\r\nR RED.\r\nK Klast\r\nR GO ON.\r\n");
+  folder.write("lines.txt", "my mother\r\nred \x1b[5n\r\n");
+  const CommandRun check = run({folder.path(), "--lines", folder.file("lines.txt")});
+  EXPECT_TRUE(onlyLineFeeds(check.out)) << check.out;
+  EXPECT_NE(check.out.find(" 2J\\x1b[H\\x7f "), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find("\\x1b[31mRED"), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find("no key: red \\x1b[5n"), std::string::npos) << check.out;
+}
+
+TEST(KbCheckCommandTest, AFileTooLargeOrEndlessGivesAClearError) {
+  TempFolder folder;
+  folder.write("ZORVA.DAT", kCleanBase);
+  FixedSystemInfo small;
+  small.largestFreeBlockBytes = 10;
+  const CommandRun large = run({folder.path()}, small);
+  EXPECT_EQ(large.code, 1);
+  EXPECT_NE(large.errors.find("is too large: 46 bytes, and the largest free block of memory is 10 bytes"),
+            std::string::npos)
+      << large.errors;
+  EXPECT_EQ(large.out, "");
+
+  // A data file that never ends (a link to /dev/zero) is refused before it
+  // is read; the check runs in a child that is stopped if it does not end.
+  TempFolder endless;
+  std::filesystem::create_symlink("/dev/zero", endless.file("ZORVA.DAT"));
+  const int outcome = runInChild([&] {
+    const CommandRun refused = run({endless.path()});
+    return refused.code == 1 && refused.errors.find("Runtime error 005 at check.") != std::string::npos ? 0 : 1;
+  });
+  EXPECT_EQ(outcome, 0) << "-14 is a check that did not end";
 }
 
 }  // namespace

@@ -101,5 +101,14 @@ TEST_F(ReplayTest, UnreadableArgumentsAreRefused) {
   replay({"--date", "2000-02-29 10:00"}, "", 0);  // a leap day: the clock check turns it down
 }
 
+TEST_F(ReplayTest, ControlBytesOfTheDataFileAreShownEscaped) {
+  std::ofstream(folder.path() + "/ZORVA.DAT", std::ios::binary)
+      << "K I AM\r\nR \x1b]0;PWNED\x07WHY ARE YOU *?\x1b[2J\r\nK Klast\r\nR GO ON.\r\n";
+  const std::string out = replay({"--explain"}, "I am sad\nthe weather\n");
+  for (const char c : out)
+    EXPECT_FALSE((static_cast<unsigned char>(c) < 32 && c != '\n') || c == 127) << int(c) << "\n" << out;
+  EXPECT_NE(out.find("\\x1b]0;PWNED\\x07WHY ARE YOU SAD?\\x1b[2J"), std::string::npos) << out;
+}
+
 }  // namespace
 }  // namespace zorva

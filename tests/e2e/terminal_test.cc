@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -222,52 +226,149 @@ TEST_F(TerminalTest, ANewPatientTalksAndQuits) {
       << log[n - 1];
 }
 
-TEST_F(TerminalTest, CtrlCEndsTheProgramKeepingTheLogAndGivesTheTerminalBack) {
-  // A shell around the program: its screen before, and the terminal's modes
-  // after.
-  TmuxTerminal term({"/bin/sh", "-c", "trap : INT; echo the shell was here; \"$0\" \"$1\"; code=$?; stty -a; exit $code",
-                     kProgram, kData},
-                    work.path());
-  beginConversation(term, "eve");
-  if (HasFatalFailure()) return;
-  const std::string said = "i am worried about my father and my sister";
-  typeLine(term, said);
-  if (HasFatalFailure()) return;
-  ASSERT_TRUE(term.waitFor(atEmptyPrompt(term, said), "the prompt of the second turn"));
-  term.type("and this line is never finished");
-  ASSERT_TRUE(term.waitForText(" > and this line is never finished"));
+std::string readWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
-  term.keys({"C-c"});
-  ASSERT_TRUE(term.waitForExit());
-  EXPECT_EQ(term.exitCode(), 130);
+// The process whose parent is the given one (a number as text), from /proc.
+std::string childOf(const std::string& parent) {
+  const int parentId = std::atoi(parent.c_str());
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string stat = readWhole(entry.path().string() + "/stat");
+    // pid (name) state ppid ...: the name may hold spaces, not ")".
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(stat.substr(close + 1));
+    std::string state;
+    int ppid = 0;
+    if (rest >> state >> ppid && ppid == parentId) return name;
+  }
+  return "";
+}
 
-  // The shell's own screen is back, with nothing of the program's on it.
-  const Rows rows = term.rows();
-  const std::string screen = term.screen();
-  ASSERT_FALSE(rows.empty());
-  EXPECT_EQ(rows[0], "the shell was here") << screen;
-  EXPECT_FALSE(contains(screen, "─")) << screen;
-  EXPECT_FALSE(contains(screen, " > ")) << screen;
-  // And the terminal's modes are the shell's: lines edited and echoed, Ctrl-S
-  // and Ctrl-Q for the flow, Enter as a line feed.
-  std::vector<std::string> modes;
-  std::istringstream words(screen);
-  for (std::string word; words >> word;) modes.push_back(word);
+// The words of `stty -a` on the screen, after a program has ended.
+std::vector<std::string> words(const std::string& screen) {
+  std::vector<std::string> out;
+  std::istringstream in(screen);
+  for (std::string word; in >> word;) out.push_back(word);
+  return out;
+}
+
+// The terminal's modes are a shell's again: lines edited and echoed, Ctrl-S
+// and Ctrl-Q for the flow, Enter as a line feed.
+void expectShellModes(const std::string& screen) {
+  const std::vector<std::string> modes = words(screen);
   for (const std::string mode : {"icanon", "echo", "isig", "ixon", "icrnl", "opost"}) {
     EXPECT_NE(std::find(modes.begin(), modes.end(), mode), modes.end()) << mode << "\n" << screen;
     EXPECT_EQ(std::find(modes.begin(), modes.end(), "-" + mode), modes.end()) << mode << "\n" << screen;
   }
+}
 
-  // The log holds every line said or typed, and no ending: the conversation
-  // did not end, the program did.
+// Every line of a log ends in CR LF: nothing was cut in the middle.
+void expectWholeLines(const std::string& log) {
+  ASSERT_FALSE(log.empty());
+  EXPECT_TRUE(log.ends_with("\r\n")) << log;
+  for (std::size_t at = log.find('\n'); at != std::string::npos; at = log.find('\n', at + 1))
+    EXPECT_TRUE(at > 0 && log[at - 1] == '\r') << "a bare line feed at byte " << at << "\n" << log;
+}
+
+TEST_F(TerminalTest, CtrlCAndCtrlBackslashEndTheProgramKeepingTheLogAndGiveTheTerminalBack) {
+  const struct {
+    const char* key;
+    int signal;
+  } ways[] = {{"C-c", SIGINT}, {"C-\\", SIGQUIT}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.key);
+    TempFolder folder;
+    // A shell around the program: its screen before, the program's core
+    // size limit while it runs, and the terminal's modes after.
+    TmuxTerminal term({"/bin/sh", "-c",
+                       "trap : INT QUIT; echo the shell was here; echo $$ >shell.pid; \"$0\" \"$1\"; code=$?; "
+                       "stty -a; exit $code",
+                       kProgram, kData},
+                      folder.path());
+    beginConversation(term, "eve");
+    if (HasFatalFailure()) return;
+    const std::string said = "i am worried about my father and my sister";
+    typeLine(term, said);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(term.waitFor(atEmptyPrompt(term, said), "the prompt of the second turn"));
+    term.type("and this line is never finished");
+    ASSERT_TRUE(term.waitForText(" > and this line is never finished"));
+
+    // A crash would leave no core file with the conversation in it.
+    const std::string limits = readWhole("/proc/" + childOf(folder.read("shell.pid")) + "/limits");
+    EXPECT_TRUE(std::regex_search(limits, std::regex("Max core file size +0 +0 "))) << limits;
+
+    term.keys({way.key});
+    ASSERT_TRUE(term.waitForExit());
+    EXPECT_EQ(term.exitCode(), 128 + way.signal);
+
+    // The shell's own screen is back, with nothing of the program's on it.
+    const Rows rows = term.rows();
+    const std::string screen = term.screen();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], "the shell was here") << screen;
+    EXPECT_FALSE(contains(screen, "─")) << screen;
+    EXPECT_FALSE(contains(screen, " > ")) << screen;
+    expectShellModes(screen);
+
+    // The log holds every line said or typed, and no ending: the
+    // conversation did not end, the program did.
+    const std::string text = folder.read("HISTORY/LOG00001.LOG");
+    expectWholeLines(text);
+    const std::vector<std::string> log = lines(text);
+    ASSERT_GE(log.size(), 8u) << text;
+    EXPECT_EQ(log[0], "QMX-Zorva V3.86 log file #1.");
+    EXPECT_EQ(log[3], "Patient: EVE.");
+    EXPECT_TRUE(log[5].starts_with("Zorva: ")) << "the greeting: " << log[5];
+    const std::size_t n = log.size();
+    EXPECT_EQ(log[n - 2], "Eve  : " + said);
+    EXPECT_TRUE(log[n - 1].starts_with("Zorva: ")) << "the answer: " << log[n - 1];
+  }
+}
+
+TEST_F(TerminalTest, TheFileSizeLimitEndsTheProgramOnAWholeLogLine) {
+  // 512 bytes: the log reaches the limit within a few turns.
+  TmuxTerminal term({"/bin/sh", "-c", "ulimit -f 1; \"$0\" \"$1\"; code=$?; stty -a; exit $code", kProgram, kData},
+                    work.path());
+  beginConversation(term, "eve");
+  if (HasFatalFailure()) return;
+  const std::string said = "i am worried about my father and my sister and all of my work";
+  for (int turn = 0; turn < 12 && !term.exitCode(); ++turn) {
+    term.type(said + "\r");
+    ASSERT_TRUE(term.waitFor([&](const Rows& rows) { return term.exitCode() || atEmptyPrompt(term, said)(rows); },
+                             "the next prompt or the end"));
+    // The answer is logged before it is typed out: the prompt comes after.
+  }
+  ASSERT_TRUE(term.waitForExit());
+  EXPECT_EQ(term.exitCode(), 128 + SIGXFSZ);
+  expectShellModes(term.screen());
+  const std::string text = work.read("HISTORY/LOG00001.LOG");
+  EXPECT_LE(text.size(), 512u);
+  expectWholeLines(text);
+}
+
+TEST_F(TerminalTest, EscapeSequencesTheProgramDoesNotKnowTypeNothing) {
+  TmuxTerminal term({kProgram, kData}, work.path());
+  beginConversation(term, "dan");
+  if (HasFatalFailure()) return;
+  // A title request, a long CSI, a device-control string, an application
+  // string: none of it is a key.
+  term.type("\x1b]0;PWNED\x07");
+  term.type("\x1b[99999;;;;;;;;;;;;;;;;;;;;;;;;1X");
+  term.type("\x1bPq#0;2;0;0;0#0~~@@\x1b\\");
+  term.type("\x1b_Gi=1;OK\x1b\\");
+  typeLine(term, "hello there");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(term.waitFor(atEmptyPrompt(term, "hello there"), "the next prompt"));
+  term.keys({"C-c"});
+  ASSERT_TRUE(term.waitForExit());
   const std::vector<std::string> log = lines(work.read("HISTORY/LOG00001.LOG"));
-  ASSERT_GE(log.size(), 8u) << work.read("HISTORY/LOG00001.LOG");
-  EXPECT_EQ(log[0], "QMX-Zorva V3.86 log file #1.");
-  EXPECT_EQ(log[3], "Patient: EVE.");
-  EXPECT_TRUE(log[5].starts_with("Zorva: ")) << "the greeting: " << log[5];
-  const std::size_t n = log.size();
-  EXPECT_EQ(log[n - 2], "Eve  : " + said);
-  EXPECT_TRUE(log[n - 1].starts_with("Zorva: ")) << "the answer: " << log[n - 1];
+  EXPECT_NE(std::find(log.begin(), log.end(), "Dan  : hello there"), log.end()) << work.read("HISTORY/LOG00001.LOG");
 }
 
 TEST_F(TerminalTest, ATerminalThatGoesAwayEndsTheProgramAsAHangUp) {

@@ -138,6 +138,8 @@ TEST_F(DataFileParserTest, LineEnds) {
       {"empty line at the end", "K A\r\nR 1\r\n\r\n", {"invalid 3 [ ]"}},
       {"ctrl-z ends the file", "K A\r\nR 1\r\n\x1aX\r\nY\r\n", {}},
       {"ctrl-z ends a line", "K A\r\nR 1\r\nX\x1aY\r\n", {"invalid 3 [ X ]"}},
+      {"a byte-order mark opens the file", "\xEF\xBB\xBFK A\r\nR 1\r\nX\r\n", {"invalid 3 [ X ]"}},
+      {"one on a later line is text", "K A\r\nR 1\r\n\xEF\xBB\xBFX\r\n", {"invalid 3 [ \xBFX ]"}},
   };
   for (const auto& c : cases) {
     events.events.clear();

@@ -1,6 +1,7 @@
 #include "knowledge/data_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>  // mkfifo
 
 #include <filesystem>
 
@@ -61,6 +62,16 @@ TEST(DataFileTest, PrefersTheExactNameThenTheFirstInNameOrder) {
 }
 
 TEST(DataFileTest, MissingFileFolderOrAFolderInItsPlaceAreRuntimeErrors) {
+  // A link to a device that never ends and a pipe that waits for a writer
+  // are refused like a folder, whichever name finds them.
+  for (const char* name : {"Zorva.dat", "zorva.DAT"}) {
+    TempFolder traps;
+    std::filesystem::create_symlink("/dev/zero", traps.file(name));
+    EXPECT_EQ(errorCodeOf("Zorva.dat", traps.path()), RuntimeErrorCode::AccessDenied) << name;
+    TempFolder pipe;
+    ASSERT_EQ(mkfifo(pipe.file(name).c_str(), 0600), 0);
+    EXPECT_EQ(errorCodeOf("Zorva.dat", pipe.path()), RuntimeErrorCode::AccessDenied) << name;
+  }
   TempFolder folder;
   EXPECT_EQ(errorCodeOf("Zorva.dat", folder.path()), RuntimeErrorCode::FileNotFound);
   EXPECT_EQ(errorCodeOf("nowhere/Zorva.dat", folder.path()), RuntimeErrorCode::PathNotFound);

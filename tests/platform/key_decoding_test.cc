@@ -59,6 +59,69 @@ TEST(KeyDecodingTest, EscapeSequencesTheLibraryLeftAlone) {
   for (const auto& c : cases) EXPECT_EQ(dosKeysForEscapeSequence(c.afterEscape), c.keys) << c.afterEscape;
 }
 
+// What the terminal sends after an Escape, read a character at a time, and
+// then nothing more.
+Keys afterEscape(const std::string& sent) {
+  std::size_t at = 0;
+  return dosKeysAfterEscape([&] {
+    if (at == sent.size()) return TerminalInput{};
+    return TerminalInput{TerminalInput::Kind::Character, static_cast<unsigned char>(sent[at++])};
+  });
+}
+
+TEST(KeyDecodingTest, WholeSequencesAfterAnEscapeAreSwallowed) {
+  const std::string longCsi = "[" + std::string(40, '9') + ";;" + std::string(40, '1') + "m";
+  const struct {
+    std::string sent;
+    Keys keys;
+  } cases[] = {
+      {"", {27}},                                    // the Escape key alone
+      {"a", {27, 'a'}},                              // Escape, then a key typed at once
+      {"\x1b", {27, 27}},                            // Escape twice
+      {"[A", {0, 72}},                               // a cursor key
+      {"[1;5Cx", {0, 77}},                           // the sequence ends at its final byte
+      {"[99999;;X", {}},                             // a CSI no key has
+      {longCsi, {}},                                 // a long one
+      {"[?1049h", {}},                               // private parameters
+      {"[200~", {}},                                 // the start of a paste
+      {"[1;\r", {13}},                               // cut short by Enter: the Enter counts
+      {"]0;PWNED\x07", {}},                          // OSC up to BEL
+      {"]0;PWNED\x1b\\", {}},                        // ... or up to ESC backslash
+      {"]11;rgb:0000/0000/0000\x1b\\", {}},          // a terminal's answer
+      {"Pq#0;2;0;0;0#0~~@@\x1b\\", {}},              // DCS
+      {"_Gi=1;OK\x1b\\", {}},                        // APC
+      {"]0;title\x1b[A", {0, 72}},                   // an Escape ends the string and starts afresh
+      {"OP", {0, 59}},                               // SS3
+      {"[[A", {0, 59}},                              // the Linux console's F1
+  };
+  for (const auto& c : cases) EXPECT_EQ(afterEscape(c.sent), c.keys) << c.sent;
+}
+
+TEST(KeyDecodingTest, AnEndlessSequenceEndsAtTheLimit) {
+  // Nothing of an unterminated string is typed up to the limit; what comes
+  // after it is input again, so a lost terminator cannot swallow the rest.
+  std::string sent = "]" + std::string(EscapeSequence::kLimit - 1, 'x');
+  EXPECT_EQ(afterEscape(sent), Keys{});
+  std::size_t reads = 0;
+  const Keys keys = dosKeysAfterEscape([&] {
+    return TerminalInput{TerminalInput::Kind::Character, reads++ == 0 ? ']' : 'x'};
+  });
+  EXPECT_EQ(keys, Keys{});
+  EXPECT_EQ(reads, EscapeSequence::kLimit + 1);
+  const std::string csi = "[" + std::string(EscapeSequence::kLimit + 10, '1');
+  EXPECT_EQ(afterEscape(csi), Keys{}) << "the limit's character ends it";
+}
+
+TEST(KeyDecodingTest, ASpecialKeyCutsASequenceShort) {
+  int call = 0;
+  const Keys keys = dosKeysAfterEscape([&] {
+    ++call;
+    if (call == 1) return TerminalInput{TerminalInput::Kind::Character, '['};
+    return TerminalInput{TerminalInput::Kind::KeyCode, curses_key::kUp};
+  });
+  EXPECT_EQ(keys, (Keys{0, 72}));
+}
+
 // What a page or a terminal hands over at once: a pasted word, a key that
 // sends a sequence, a lone Escape, letters beyond ASCII.
 TEST(KeyDecodingTest, TerminalInputSplitsIntoKeys) {
@@ -76,6 +139,10 @@ TEST(KeyDecodingTest, TerminalInputSplitsIntoKeys) {
       {"\x1bq", {27, 'q'}},
       {"\x1b[", {27, '['}},
       {"\x1b[Z!", {'!'}},
+      {"\x1b[99999;;Xok", {'o', 'k'}},
+      {"\x1b]0;PWNED\x07ok", {'o', 'k'}},
+      {"\x1b]0;PWNED\x1b\\ok", {'o', 'k'}},
+      {"\x1b]0;PWNED", {}},
       {"\x7f\x08", {8, 8}},
       {"caf\xc3\xa9!", {'c', 'a', 'f', '!'}},
       {"\xe2\x98\xba\xf0\x9f\x98\x80ok", {'o', 'k'}},

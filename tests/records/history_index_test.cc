@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>  // mkfifo
+
 #include <deque>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 
 #include "common/runtime_error.h"
 #include "session/patient_session.h"
+#include "support/child_process.h"
 #include "support/speech_fixture.h"
 
 namespace zorva {
@@ -18,10 +23,26 @@ const std::string kIndex = "HISTORY/ZORVHST.DAT";
 
 std::string indexOf(const std::string& firstLine) { return firstLine + "\r\n" + kComment + "\r\n"; }
 
+namespace fs = std::filesystem;
+
+// The names in a folder.
+std::set<std::string> entriesOf(const std::string& path) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(path)) names.insert(entry.path().filename().string());
+  return names;
+}
+
 class HistoryIndexTest : public SpeechFixture {
  protected:
   void writeIndex(const std::string& bytes) { folder.write(kIndex, bytes); }
-  std::string log(const std::string& name) const { return folder.read("HISTORY/" + name + ".LOG"); }
+  std::string log(const std::string& name) const { return log(folder, name); }
+  // A start in a folder of its own, its outcome as a number.
+  int start(const TempFolder& in) {
+    return static_cast<int>(startConversationLog(state.log, in.path(), outside));
+  }
+  static std::string log(const TempFolder& in, const std::string& name) {
+    return in.read("HISTORY/" + name + ".LOG");
+  }
 };
 
 struct IndexCase {
@@ -92,7 +113,7 @@ TEST_F(HistoryIndexTest, FirstUseMakesTheFolderAndAFreshIndex) {
   EXPECT_EQ(state.log.name, "LOG00001");
   EXPECT_EQ(folder.read(kIndex), indexOf("LOG00002"));
   EXPECT_TRUE(folder.exists("HISTORY/LOG00001.LOG"));
-  EXPECT_FALSE(folder.exists("HISTORY/ZORVHST.TMP"));
+  EXPECT_EQ(entriesOf(folder.file("HISTORY")), (std::set<std::string>{"LOG00001.LOG", "ZORVHST.DAT"}));
 }
 
 TEST_F(HistoryIndexTest, AnIndexWithPlainLineFeedsReads) {
@@ -170,6 +191,96 @@ TEST_F(HistoryIndexTest, AHistoryThatIsNoFolderStopsTheProgram) {
     FAIL() << "no error";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.code(), RuntimeErrorCode::PathNotFound);
+  }
+}
+
+// Traps a history folder may hold. Each start runs in a child process that
+// is ended if it takes more than a few seconds; a file outside the history
+// stands for anything a link could lead the program to overwrite.
+TEST_F(HistoryIndexTest, TrapsInTheHistoryFolderEndInTimeAndNothingIsWrittenThroughALink) {
+  const std::string bait = "the user's own file\n";
+  const struct {
+    const char* name;
+    std::function<void(const TempFolder&)> set;
+    int outcome;
+    const char* logName;  // the log opened, if any
+    const char* indexAfter;
+    std::set<std::string> left;  // the trap's own entries, still there
+  } traps[] = {
+      {"a link that leads nowhere at the next log",
+       [](const TempFolder& f) { fs::create_symlink(f.file("gone"), f.file("HISTORY/LOG00005.LOG")); },
+       static_cast<int>(LogStart::Opened), "LOG00006", "LOG00007", {"LOG00005.LOG"}},
+      {"a link to itself at the next log",
+       [](const TempFolder& f) { fs::create_symlink("LOG00005.LOG", f.file("HISTORY/LOG00005.LOG")); },
+       static_cast<int>(LogStart::Opened), "LOG00006", "LOG00007", {"LOG00005.LOG"}},
+      {"a link to the user's file at the next log",
+       [](const TempFolder& f) { fs::create_symlink(f.file("bait"), f.file("HISTORY/LOG00005.LOG")); },
+       static_cast<int>(LogStart::Opened), "LOG00006", "LOG00007", {"LOG00005.LOG"}},
+      {"a link to the user's file at the temporary index",
+       [](const TempFolder& f) { fs::create_symlink(f.file("bait"), f.file("HISTORY/ZORVHST.TMP")); },
+       static_cast<int>(LogStart::Opened), "LOG00005", "LOG00006", {"ZORVHST.TMP"}},
+      {"a read-only index",
+       [](const TempFolder& f) { fs::permissions(f.file("HISTORY/ZORVHST.DAT"), fs::perms::owner_read); },
+       static_cast<int>(LogStart::Opened), "LOG00005", "LOG00006", {}},
+      {"a folder at the next log", [](const TempFolder& f) { fs::create_directory(f.file("HISTORY/LOG00005.LOG")); },
+       static_cast<int>(LogStart::Opened), "LOG00006", "LOG00007", {"LOG00005.LOG"}},
+      {"an endless index",
+       [](const TempFolder& f) {
+         fs::remove(f.file("HISTORY/ZORVHST.DAT"));
+         fs::create_symlink("/dev/zero", f.file("HISTORY/ZORVHST.DAT"));
+       },
+       static_cast<int>(LogStart::DamagedIndex), nullptr, nullptr, {}},
+      {"an index that is a pipe",
+       [](const TempFolder& f) {
+         fs::remove(f.file("HISTORY/ZORVHST.DAT"));
+         mkfifo(f.file("HISTORY/ZORVHST.DAT").c_str(), 0600);
+       },
+       static_cast<int>(LogStart::DamagedIndex), nullptr, nullptr, {}},
+      {"links at every number left",
+       [](const TempFolder& f) {
+         f.write("HISTORY/ZORVHST.DAT", indexOf("LOG99998"));
+         fs::create_symlink(f.file("gone"), f.file("HISTORY/LOG99998.LOG"));
+         fs::create_symlink(f.file("gone"), f.file("HISTORY/LOG99999.LOG"));
+       },
+       static_cast<int>(LogStart::HistoryFull), nullptr, "LOG99998", {"LOG99998.LOG", "LOG99999.LOG"}},
+  };
+  for (const auto& trap : traps) {
+    SCOPED_TRACE(trap.name);
+    TempFolder here;
+    here.write("bait", bait);
+    here.write(kIndex, indexOf("LOG00005"));
+    trap.set(here);
+    const int outcome = runInChild([&] { return start(here); }, {.fileSize = std::nullopt, .seconds = 5});
+    EXPECT_EQ(outcome, trap.outcome) << "-14 is a start that did not end in time";
+    EXPECT_EQ(here.read("bait"), bait);
+    std::set<std::string> expected = trap.left;
+    expected.insert("ZORVHST.DAT");
+    if (trap.logName) {
+      expected.insert(std::string(trap.logName) + ".LOG");
+      EXPECT_TRUE(log(here, trap.logName).starts_with("QMX-Zorva V3.86 log file #")) << log(here, trap.logName);
+    }
+    EXPECT_EQ(entriesOf(here.file("HISTORY")), expected) << "no temporary index is left";
+    if (trap.indexAfter) {
+      EXPECT_EQ(here.read(kIndex), indexOf(trap.indexAfter));
+    }
+    for (const std::string& name : trap.left) {
+      const fs::file_type type = fs::symlink_status(here.file("HISTORY/" + name)).type();
+      EXPECT_TRUE(type == fs::file_type::symlink || type == fs::file_type::directory) << name << " is still the trap";
+    }
+  }
+}
+
+// The disk fills up while the index is rewritten: the old index stays whole
+// and no temporary index is left behind.
+TEST_F(HistoryIndexTest, AFullDiskWhileTheIndexIsRewrittenLeavesTheOldIndex) {
+  for (const std::uintmax_t room : {0u, 20u}) {
+    SCOPED_TRACE(room);
+    TempFolder here;
+    here.write(kIndex, indexOf("LOG00005"));
+    const int outcome = runInChild([&] { return start(here); }, {.fileSize = room});
+    EXPECT_EQ(outcome, static_cast<int>(RuntimeErrorCode::DiskWriteError));
+    EXPECT_EQ(here.read(kIndex), indexOf("LOG00005"));
+    EXPECT_EQ(entriesOf(here.file("HISTORY")), std::set<std::string>{"ZORVHST.DAT"});
   }
 }
 

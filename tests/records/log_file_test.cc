@@ -5,12 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
+#include "common/runtime_error.h"
 #include "records/history_index.h"
 #include "records/log_lines.h"
 #include "speech/line_editor.h"
 #include "speech/say.h"
+#include "support/child_process.h"
 #include "support/speech_fixture.h"
 
 namespace zorva {
@@ -76,6 +79,39 @@ TEST_F(LogFileTest, NeverOpensAnExistingFile) {
   EXPECT_FALSE(log.createNew(folder.file("old.log")));
   EXPECT_FALSE(log.isOpen());
   EXPECT_EQ(folder.read("old.log"), "kept\r\n");
+}
+
+// The disk fills up while a line is written: the write fails with 101 and
+// the log ends on the last whole line, wherever the space ran out.
+TEST_F(LogFileTest, AFullDiskLeavesTheLogOnItsLastWholeLine) {
+  const std::string first = "QMX-Zorva V3.86 log file #1.\r\n";
+  const std::string second = "Zorva: HELLO, DAN. HOW ARE YOU?\r\n";
+  const struct {
+    std::size_t room;
+    std::string kept;
+  } cases[] = {
+      {first.size() + second.size(), first + second},  // room for both: nothing fails
+      {first.size() + 10, first},                      // the second line cut after 10 bytes
+      {first.size() + second.size() - 1, first},       // ... or before its last byte
+      {first.size(), first},                           // no room at all for it
+      {5, ""},                                         // the first line cut
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.room);
+    const std::string path = folder.file("full.log");
+    std::filesystem::remove(path);
+    const int code = runInChild(
+        [&] {
+          LogFile log;
+          if (!log.createNew(path)) return 1;
+          log.writeLine("QMX-Zorva V3.86 log file #1.");
+          log.writeLine("Zorva: HELLO, DAN. HOW ARE YOU?");
+          return 0;
+        },
+        {.fileSize = c.room});
+    EXPECT_EQ(code, c.kept == first + second ? 0 : static_cast<int>(RuntimeErrorCode::DiskWriteError));
+    EXPECT_EQ(folder.read("full.log"), c.kept);
+  }
 }
 
 }  // namespace
