@@ -8,6 +8,7 @@
 #include "common/clock.h"
 #include "common/random.h"
 #include "common/stepping_clock.h"
+#include "knowledge/care_search.h"
 #include "knowledge/data_file.h"
 #include "knowledge/data_file_parser.h"
 #include "knowledge/key_search.h"
@@ -126,6 +127,19 @@ void BM_FindKey(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));
 }
 BENCHMARK(BM_FindKey);
+
+// The search every non-blank turn makes first, for a care key (or, after a
+// care reply, a follow-up key): a walk of the keys until the line's first.
+void BM_FindCareKey(benchmark::State& state) {
+  const KnowledgeBase kb = shippedKnowledgeBase();
+  const std::vector<TurnLines> lines = preparedLines();
+  const bool afterCare = state.range(0) != 0;
+  for (auto _ : state) {
+    for (const TurnLines& line : lines) benchmark::DoNotOptimize(findCareKey(line.patientLine, kb, afterCare));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines.size()));
+}
+BENCHMARK(BM_FindCareKey)->Arg(0)->Arg(1);
 
 // The whole reply of a turn: key search, composition with its echo and
 // pronoun swap, and the finishing touches.

@@ -4,6 +4,7 @@
 #include <map>
 #include <ostream>
 
+#include "author/kb_care_check.h"
 #include "common/visible_text.h"
 #include "knowledge/data_file_parser.h"
 #include "knowledge/key_search.h"
@@ -98,13 +99,22 @@ void Checker::run(const std::vector<Record>& records, const DataFileSummary& sum
   if (summary.tooLarge)
     add(summary.lines, KbSeverity::Error, "the loader stops here: too many groups or replies for a 16-bit count");
   std::map<std::string, std::size_t> seen;
-  // Only keys a screened line can hold may shadow a later key.
-  std::vector<std::string_view> answering;
+  // Only keys a screened line can hold may shadow a later key. A follow-up
+  // key counts only on the turn after a care reply: it shadows no ordinary
+  // key, which answers on every other turn.
+  std::vector<std::string_view> answering, answeringOrdinary;
   answering.reserve(kb_.keyList.size());
-  for (const KeyNode& key : kb_.keyList) answering.push_back(canMatch(key.text) ? key.text.view() : "");
+  answeringOrdinary.reserve(kb_.keyList.size());
+  for (const KeyNode& key : kb_.keyList) {
+    answering.push_back(canMatch(key.text) ? key.text.view() : "");
+    answeringOrdinary.push_back(kb_.isFollowUpGroup(key.groupNumber) ? "" : answering.back());
+  }
   const KeyIndex answeringIndex(answering);
-  for (std::size_t i = 0; i < kb_.keyList.size(); ++i) checkKey(i, seen, answeringIndex);
+  const KeyIndex ordinaryIndex(answeringOrdinary);
+  for (std::size_t i = 0; i < kb_.keyList.size(); ++i)
+    checkKey(i, seen, kb_.isFollowUpGroup(kb_.keyList[i].groupNumber) ? answeringIndex : ordinaryIndex);
   checkGroups();
+  checkCareGroups(check_, check_.findings);
   checkFallback();
   countFigures();
   std::stable_sort(check_.findings.begin(), check_.findings.end(),
@@ -167,7 +177,9 @@ void Checker::checkKey(std::size_t index, std::map<std::string, std::size_t>& se
               "', which never reaches the screened line: the key can never answer");
   }
 
-  const auto [first, inserted] = seen.emplace(text.str(), index);
+  // Nor does a follow-up key duplicate an ordinary one.
+  const bool followUp = kb_.isFollowUpGroup(key.groupNumber);
+  const auto [first, inserted] = seen.emplace((followUp ? "F" : "") + text.str(), index);
   if (!inserted) {
     add(line, KbSeverity::Error,
         "duplicate of the key " + quoted(text) + " on line " + std::to_string(check_.keyLines[first->second]));
@@ -247,6 +259,8 @@ void Checker::countFigures() {
     if (i > 0 && kb_.keyList[i - 1].groupNumber == key.groupNumber) continue;
     if (isTopicName(kb_.topicNameOf(key.groupNumber))) ++figures.topics;
     if (key.memorable) ++figures.memorableGroups;
+    if (kb_.isCareGroup(key.groupNumber)) ++figures.careGroups;
+    if (kb_.isFollowUpGroup(key.groupNumber)) ++figures.followUpGroups;
   }
 }
 
@@ -275,6 +289,7 @@ void writeCheckReport(const KbCheck& check, std::string_view fileName, std::ostr
   out << check.count(KbSeverity::Error) << " errors, " << check.count(KbSeverity::Warning) << " warnings\n"
       << "groups " << f.groups << " (older readers stop at " << kGroupTableSize << "), keys " << f.keys << ", replies "
       << f.replies << ", topics " << f.topics << ", memorable groups " << f.memorableGroups << '\n';
+  out << "care groups " << f.careGroups << ", follow-up groups " << f.followUpGroups << '\n';
 }
 
 }  // namespace zorva

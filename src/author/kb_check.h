@@ -25,6 +25,8 @@ struct KbFigures {
   int replies = 0;
   int topics = 0;           // groups with a topic name
   int memorableGroups = 0;  // groups before the P record
+  int careGroups = 0;       // marked by a C record
+  int followUpGroups = 0;   // marked by an F record
 };
 
 // A data file as the loader reads it, and what the checks found in it.
@@ -45,7 +47,7 @@ struct KbCheck {
 // the result.
 //
 // Errors: every record the loader would complain about (invalid record, reply
-// before the first key), an M or S record before the first key, a missing
+// before the first key), an M, S, C or F record before the first key, a missing
 // fallback key or one without replies, a key not in capitals, not padded, or
 // holding a character that never reaches the screened line, a duplicate key,
 // a key that can never answer because an earlier key is contained in it, a
@@ -54,6 +56,7 @@ struct KbCheck {
 // groups (older readers of the format stop there), an M or S text cut at 25
 // characters, echo templates without a fallback echo, and echo markers in the
 // fallback's group.
+// The care and follow-up groups have checks of their own (kb_care_check.h).
 KbCheck checkKnowledgeBase(std::string_view bytes);
 
 // One line per finding, "fileName:LINE: error: ...", then the count of errors

@@ -39,7 +39,8 @@ class Parser {
   bool addKey(ShortText&& text);
   bool addReply(int lineNumber, ShortText&& text);
   void closeGroup();
-  ShortText& groupEntry(std::vector<ShortText>& table);
+  template <typename Entry>
+  Entry& groupEntry(std::vector<Entry>& table, const Entry& empty);
 
   KnowledgeBase& kb_;
   DataFileListener& listener_;
@@ -58,12 +59,16 @@ bool Parser::record(int lineNumber, std::string_view line) {
     case 'P': memorable_ = false; break;
     case 'M':
     case 'S':
+    case 'C':
+    case 'F':
       if (kb_.keyList.empty()) {
         listener_.groupTextBeforeFirstKey(lineNumber, letter, text);
       } else if (letter == 'M') {
-        groupEntry(kb_.fallbackEcho) = text.view();
+        groupEntry(kb_.fallbackEcho, ShortText(25)) = text.view();
+      } else if (letter == 'C' || letter == 'F') {
+        groupEntry(kb_.careRoles, CareRole::None) = letter == 'C' ? CareRole::Care : CareRole::FollowUp;
       } else {
-        groupEntry(kb_.topicName) = text.copy(2, text.length() - 2).view();
+        groupEntry(kb_.topicName, ShortText(25)) = text.copy(2, text.length() - 2).view();
       }
       break;
     case '#': break;
@@ -108,9 +113,10 @@ void Parser::closeGroup() {
 }
 
 // The entry of the last key's group, the table grown to hold it.
-ShortText& Parser::groupEntry(std::vector<ShortText>& table) {
+template <typename Entry>
+Entry& Parser::groupEntry(std::vector<Entry>& table, const Entry& empty) {
   const std::size_t group = kb_.keyList.back().groupNumber;
-  if (table.size() <= group) table.resize(group + 1, ShortText(25));
+  if (table.size() <= group) table.resize(group + 1, empty);
   return table[group];
 }
 
@@ -183,7 +189,7 @@ DataFileSummary parseDataFile(std::string_view bytes, KnowledgeBase& kb, DataFil
     }
   }
   parser.finish();
-  kb.keyIndex = KeyIndex(kb.keyList);
+  kb.indexKeys();
   summary.groups = parser.groups();
   return summary;
 }

@@ -9,6 +9,16 @@ bool isTopicName(const ShortText& topicName) {
   return !(topicName.empty() || topicName == " " || topicName == "  ");
 }
 
+int firstKeyIn(const ShortText& line, const KnowledgeBase& kb) {
+  // A knowledge base whose index was not built for its keys is walked.
+  if (kb.keyIndex.keyCount() == static_cast<int>(kb.keyList.size())) return kb.keyIndex.firstKeyIn(line.view());
+  for (std::size_t i = 0; i < kb.keyList.size(); ++i) {
+    const KeyNode& key = kb.keyList[i];
+    if (!kb.isFollowUpGroup(key.groupNumber) && line.contains(key.text.view())) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 KeyMatch findKey(const ShortText& line, const KnowledgeBase& kb, TopicMemory& topics, Random& random) {
   static const KeyNode kNoKey{.text = ShortText(40, " ")};
   KeyMatch match;
@@ -19,9 +29,7 @@ KeyMatch findKey(const ShortText& line, const KnowledgeBase& kb, TopicMemory& to
     return match;
   }
 
-  // A knowledge base whose index was not built for its keys is walked.
-  const bool indexed = kb.keyIndex.keyCount() == static_cast<int>(kb.keyList.size());
-  const int found = indexed ? kb.keyIndex.firstKeyIn(line.view()) : firstKeyInByWalk(kb.keyList, line.view());
+  const int found = firstKeyIn(line, kb);
   const KeyNode* chosen = found < 0 ? &kb.keyList.back() : &kb.keyList[found];
 
   match.key = chosen;

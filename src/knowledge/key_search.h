@@ -16,9 +16,16 @@ struct KeyMatch {
   ShortText fallbackEcho{25};    // its group's fallback echo
 };
 
+// The position in keyList (from 0) of the first key, in file order, whose
+// text occurs in line, follow-up keys passed over; -1 when none does. Found
+// through kb.keyIndex when it was built for keyList, else by a walk.
+int firstKeyIn(const ShortText& line, const KnowledgeBase& kb);
+
 // The key that answers line: the first key of keyList, in file order, whose
 // text (spaces included) occurs in line; the last key, the fallback, when
 // none does. Neither the key's place in the line nor its length counts.
+// Keys of follow-up groups are passed over: they answer only the line after
+// a care reply, through findCareKey.
 //
 // When the group has a topic name, draws random(5) and, unless it gives 1,
 // remembers the group as a topic; a group without one draws nothing.

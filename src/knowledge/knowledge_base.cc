@@ -16,6 +16,11 @@ const ShortText& KnowledgeBase::fallbackEchoOf(int group) const { return entryOf
 
 const ShortText& KnowledgeBase::topicNameOf(int group) const { return entryOf(topicName, group); }
 
+CareRole KnowledgeBase::careRoleOf(int group) const {
+  if (group < 1 || group >= static_cast<int>(careRoles.size())) return CareRole::None;
+  return careRoles[group];
+}
+
 const ShortText& KnowledgeBase::replyOf(const KeyNode& key, int number) const {
   static const ShortText kEmpty(255);
   const int index = key.firstReply + number - 1;
@@ -23,6 +28,15 @@ const ShortText& KnowledgeBase::replyOf(const KeyNode& key, int number) const {
       index >= static_cast<int>(replyList.size()))
     return kEmpty;
   return replyList[index].text;
+}
+
+void KnowledgeBase::indexKeys() {
+  // A follow-up key answers only the line after a care reply, through the
+  // care search: for findKey it is not there.
+  std::vector<std::string_view> texts;
+  texts.reserve(keyList.size());
+  for (const KeyNode& key : keyList) texts.push_back(isFollowUpGroup(key.groupNumber) ? "" : key.text.view());
+  keyIndex = KeyIndex(texts);
 }
 
 }  // namespace zorva

@@ -34,6 +34,11 @@ struct ReplyNode {
 
 inline constexpr int kGroupTableSize = 420;
 
+// What a C or F record made of a group. A care group answers a line about
+// being in danger (suicide, self-harm, abuse) and nothing may stand in its
+// way; a follow-up group answers only the line right after a care reply.
+enum class CareRole : std::uint8_t { None, Care, FollowUp };
+
 // The knowledge base as loaded; built once, then read-only.
 struct KnowledgeBase {
   std::vector<KeyNode> keyList;
@@ -42,17 +47,25 @@ struct KnowledgeBase {
   // entries, more when the file has more groups.
   std::vector<ShortText> fallbackEcho = std::vector<ShortText>(kGroupTableSize + 1, ShortText(25));
   std::vector<ShortText> topicName = std::vector<ShortText>(kGroupTableSize + 1, ShortText(25));
-  // keyList indexed for findKey; built by the parse once the keys are read,
-  // and by anything else that fills keyList (KeyIndex(keyList)). findKey
-  // walks keyList instead when the index holds another number of keys.
+  // By group number, from 1; as long as the last group marked needs.
+  std::vector<CareRole> careRoles;
+  // keyList indexed for findKey, the follow-up keys left out; built by the
+  // parse once the keys are read, and by anything else that fills keyList
+  // (indexKeys). findKey walks keyList instead when the index holds another
+  // number of keys.
   KeyIndex keyIndex;
 
   int groupCount() const { return keyList.empty() ? 0 : keyList.back().groupNumber; }
   // The group's text, or an empty text for a group number out of range.
   const ShortText& fallbackEchoOf(int group) const;
   const ShortText& topicNameOf(int group) const;
+  CareRole careRoleOf(int group) const;
+  bool isCareGroup(int group) const { return careRoleOf(group) == CareRole::Care; }
+  bool isFollowUpGroup(int group) const { return careRoleOf(group) == CareRole::FollowUp; }
   // The reply of a key counted from 1 within its group.
   const ShortText& replyOf(const KeyNode& key, int number) const;
+  // Builds keyIndex from keyList and the care roles.
+  void indexKeys();
 };
 
 }  // namespace zorva

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/random.h"
+#include "knowledge/care_search.h"
 #include "knowledge/key_search.h"
 #include "knowledge/knowledge_base.h"
 #include "text/pronoun_swap.h"
@@ -116,6 +117,30 @@ void insertEcho(int p, bool firstWordOnly, ShortText echoSource, ComposedReply& 
   if (next != 0 && next != '?' && next != '.' && next != '!' && next != ' ') replyText.insert(" ", after);
 }
 
+// Picks one of the matched key's replies with random(replyCount) and puts
+// the echo at its first marker.
+void replyFromMatch(ReplySource::Kind kind, const ShortText& echoSource, const KnowledgeBase& kb,
+                    ComposedReply& reply, SwapTables& tables, Random& random) {
+  const KeyNode& key = *reply.match.key;
+  reply.replyCount = key.replyCount;
+  const int n = random.random(key.replyCount);
+  reply.text = kb.replyOf(key, n + 1);
+  reply.source.kind = kind;
+  reply.source.keyText = key.text;
+  reply.source.group = key.groupNumber;
+  reply.source.replyNumber = n + 1;
+  reply.source.namesKey = reply.text.contains("\\");
+
+  const int underscore = reply.text.find("_");
+  const bool firstWordOnly = underscore > 0;
+  if (firstWordOnly) reply.text.set(underscore, '*');
+
+  const int p = reply.text.find("*");
+  if (p > 0) insertEcho(p, firstWordOnly, echoSource, reply, tables, random);
+
+  reply.memoryMode = key.memorable ? 1 : 0;
+}
+
 }  // namespace
 
 ComposedReply composeReply(ShortText line, bool answersMemory, const TurnLines& lines, const KnowledgeBase& kb,
@@ -140,29 +165,28 @@ ComposedReply composeReply(ShortText line, bool answersMemory, const TurnLines& 
 
   if (answersMemory) echoSource = *answered;
 
-  const KeyNode& key = *reply.match.key;
-  reply.replyCount = key.replyCount;
-  const int n = random.random(key.replyCount);
-  reply.text = kb.replyOf(key, n + 1);
-
   using Kind = ReplySource::Kind;
-  reply.source.kind = answersPrevious ? Kind::Previous
-                      : answersMemory ? Kind::Memory
-                      : reply.match.fallback ? Kind::Fallback
-                                             : Kind::Key;
-  reply.source.keyText = key.text;
-  reply.source.group = key.groupNumber;
-  reply.source.replyNumber = n + 1;
-  reply.source.namesKey = reply.text.contains("\\");
+  const Kind kind = answersPrevious ? Kind::Previous
+                    : answersMemory ? Kind::Memory
+                    : reply.match.fallback ? Kind::Fallback
+                                           : Kind::Key;
+  replyFromMatch(kind, echoSource, kb, reply, tables, random);
+  return reply;
+}
 
-  const int underscore = reply.text.find("_");
-  const bool firstWordOnly = underscore > 0;
-  if (firstWordOnly) reply.text.set(underscore, '*');
-
-  const int p = reply.text.find("*");
-  if (p > 0) insertEcho(p, firstWordOnly, echoSource, reply, tables, random);
-
-  reply.memoryMode = key.memorable ? 1 : 0;
+ComposedReply composeCareReply(const CareKey& care, const TurnLines& lines, const KnowledgeBase& kb,
+                               SwapTables& tables, Random& random) {
+  ComposedReply reply;
+  const KeyNode& key = *care.key;
+  reply.match.key = &key;
+  reply.match.keyword = care.keyInLine ? key.text : ShortText(" ");
+  reply.match.fallbackEcho = kb.fallbackEchoOf(key.groupNumber);
+  using Kind = ReplySource::Kind;
+  const Kind kind = !kb.isFollowUpGroup(key.groupNumber) ? Kind::Care
+                    : care.keyInLine                     ? Kind::FollowUp
+                                                         : Kind::FollowUpGroup;
+  // A line that holds no key has no words after one: the fallback echo serves.
+  replyFromMatch(kind, care.keyInLine ? lines.fullLine : ShortText(), kb, reply, tables, random);
   return reply;
 }
 

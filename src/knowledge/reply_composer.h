@@ -8,6 +8,7 @@
 namespace zorva {
 
 class Random;
+struct CareKey;
 struct KnowledgeBase;
 struct SwapTables;
 struct TopicMemory;
@@ -15,7 +16,9 @@ struct TurnLines;
 
 // What answered a reply: the author's tool explains replies with it.
 struct ReplySource {
-  enum class Kind { Key, Fallback, Memory, Previous };
+  // Care: a care group; FollowUp: a follow-up key after a care reply;
+  // FollowUpGroup: the first follow-up group, for a line with no key.
+  enum class Kind { Key, Fallback, Memory, Previous, Care, FollowUp, FollowUpGroup };
   Kind kind = Kind::Fallback;
   ShortText keyText{40};  // the answering key with its spaces
   int group = 0;
@@ -53,5 +56,13 @@ struct ComposedReply {
 // choice (also for a single reply), then the swap's own draws.
 ComposedReply composeReply(ShortText line, bool answersMemory, const TurnLines& lines, const KnowledgeBase& kb,
                            TopicMemory& topics, SwapTables& tables, Random& random);
+
+// Composes the reply from the care or follow-up key found by findCareKey,
+// with none of composeReply's chances: the line itself is answered, its echo
+// cut from lines.fullLine. The match names the key; when the key is not in
+// the line its keyword is " " and the group's fallback echo is the echo. The
+// one draw is the reply choice, then the swap's own draws for an echo.
+ComposedReply composeCareReply(const CareKey& care, const TurnLines& lines, const KnowledgeBase& kb,
+                               SwapTables& tables, Random& random);
 
 }  // namespace zorva

@@ -144,6 +144,7 @@ bool startPatientSession(SessionState& state, Outside& outside) {
   state.turnCount = 0;
   state.mannersScore = 0;
   state.mannersRatio = 0;
+  state.careFollowUp = false;
 
   chooseNamePrompt(state, outside);
   const int nameColumn = state.namePrompt.length() + 1;

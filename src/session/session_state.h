@@ -50,6 +50,9 @@ struct SessionState {
   bool memoryHeld = false;
   ShortText memoryLine{255};
   bool noKeyMatched = false;
+  // The last reply came from a care group: the next line is answered by the
+  // follow-up groups when no ordinary key answers it (per conversation).
+  bool careFollowUp = false;
   ShortText matchedKeyword{255};
   ShortText timeWord{255};
   ReplySource replySource;

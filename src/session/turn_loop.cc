@@ -6,6 +6,7 @@
 #include "common/outside.h"
 #include "common/random.h"
 #include "console/console.h"
+#include "knowledge/care_search.h"
 #include "knowledge/knowledge_base.h"
 #include "knowledge/reply_composer.h"
 #include "remarks/screening_remarks.h"
@@ -68,9 +69,9 @@ class Turn {
   Step badEnglishScreen();
   Step tooShortScreen();
   Step tooLongScreen();
-  void compose(const ShortText& line);
-  void composeTheReply();
-  Step answer();
+  void compose(const ShortText& line, const CareKey& care);
+  void composeTheReply(const CareKey& care);
+  Step answer(const CareKey& care);
 
   const KnowledgeBase& kb_;
   SessionState& state_;
@@ -165,9 +166,11 @@ Step Turn::tooLongScreen() {
   return remark("screen too-long", tooLongRemark(state_.patientName, random_));
 }
 
-void Turn::compose(const ShortText& line) {
+// A care line (care set) is answered by its care or follow-up key alone.
+void Turn::compose(const ShortText& line, const CareKey& care) {
   const ComposedReply reply =
-      composeReply(line, state_.memoryMode == 'R', state_.lines, kb_, state_.topics, state_.tables, random_);
+      care ? composeCareReply(care, state_.lines, kb_, state_.tables, random_)
+           : composeReply(line, state_.memoryMode == 'R', state_.lines, kb_, state_.topics, state_.tables, random_);
   state_.replyText = reply.text;
   state_.replyCount = reply.replyCount;
   state_.memoryMode = reply.memoryMode;
@@ -176,16 +179,17 @@ void Turn::compose(const ShortText& line) {
   state_.replySource = reply.source;
 }
 
-void Turn::composeTheReply() {
+void Turn::composeTheReply(const CareKey& care) {
   state_.previousReply = state_.lastReply;
-  compose(state_.lines.patientLine);
+  compose(state_.lines.patientLine, care);
   state_.lastReply = state_.replyText;
   for (int attempt = 1;
        attempt < kMaxRecompositions && state_.replyCount > 1 && state_.lastReply == state_.previousReply;
        ++attempt) {
-    compose(state_.lines.patientLine);
+    compose(state_.lines.patientLine, care);
     state_.lastReply = state_.replyText;
   }
+  if (care) return;  // never memorised, and no other line is answered
   const double chance = random_.randomReal();
   if (chance < 0.25 && state_.memoryMode != 0) {
     state_.memoryHeld = true;
@@ -194,17 +198,20 @@ void Turn::composeTheReply() {
     // Nothing to say about this line: come back to one said earlier.
     state_.memoryHeld = false;
     state_.memoryMode = 'R';
-    compose(state_.memoryLine);
+    compose(state_.memoryLine, CareKey{});
   }
 }
 
-Step Turn::answer() {
-  composeTheReply();
+Step Turn::answer(const CareKey& care) {
+  composeTheReply(care);
+  // After a care reply the next line may get a follow-up; after any other
+  // reply it may not.
+  state_.careFollowUp = care && kb_.isCareGroup(care.key->groupNumber);
   speakAs("reply");
   console_.setTextColor(kWhite);
   state_.replyText = tidySpacing(state_.replyText);
   pause(40 * state_.replyText.length());
-  if (state_.turnCount > 45 && random_.random(40) == 0) {
+  if (!care && state_.turnCount > 45 && random_.random(40) == 0) {
     state_.replyText = longTalkRemark(state_.patientName, random_);
     speakAs("long-talk");
   }
@@ -236,13 +243,20 @@ Step Turn::run() {
   if (lineIsBlank(state_.lines.rawLine)) return blankLineScreen();
 
   random_.reseedFromClock();
-  if (topicReturn(46)) return Step::EndTurn;
+  // A line in danger, and right after a care reply a line that no ordinary
+  // key answers, get a reply of their care or follow-up group whatever else
+  // the turn would do: no topic return, manners points, screen, long-talk
+  // remark, other line answered or memorising stands in its way.
+  const CareKey care = findCareKey(screenedLineOf(state_.lines.rawLine), kb_, state_.careFollowUp);
+  state_.careFollowUp = false;
+  if (!care && topicReturn(46)) return Step::EndTurn;
   buildPronounTable(random_.random(2) + 1, state_.tables.pronouns);
   if (buildTurnLines(state_.lines)) {
     // The exit word: the log keeps what it holds, without ending lines.
     state_.log.file.close();
     return Step::EndProgram;
   }
+  if (care) return answer(care);
 
   const std::int16_t saved = state_.mannersScore;
   addPoints(swearPenalty(state_.lines.patientLine, state_.turnCount, random_));
@@ -257,7 +271,7 @@ Step Turn::run() {
   if (const Step step = badEnglishScreen(); step != Step::Go) return step;
   if (const Step step = tooShortScreen(); step != Step::Go) return step;
   if (const Step step = tooLongScreen(); step != Step::Go) return step;
-  return answer();
+  return answer(CareKey{});
 }
 
 }  // namespace

@@ -71,6 +71,30 @@ int textLength(const RawLine& rawLine) {
   return n;
 }
 
+std::string_view typedText(const RawLine& rawLine) {
+  return std::string_view(reinterpret_cast<const char*>(rawLine.data()), textLength(rawLine));
+}
+
+// The typed line with the marks made spaces and the grave accent an
+// apostrophe, not yet trimmed or upper-cased.
+ShortText cleanedLine(const RawLine& rawLine) {
+  ShortText cleanLine(255, typedText(rawLine));
+  for (int i = 1; i <= cleanLine.length(); ++i) {
+    const unsigned char c = cleanLine.at(i);
+    if (isCleanedToSpace(c)) cleanLine.set(i, ' ');
+    if (c == '`') cleanLine.set(i, '\'');
+  }
+  return cleanLine;
+}
+
+ShortText screenedLineFrom(ShortText cleanLine) {
+  int kept = cleanLine.length();
+  while (kept > 0 && cleanLine.at(kept) == ' ') --kept;
+  cleanLine.erase(kept + 1, cleanLine.length() - kept);
+  const ShortText patientLine = ShortText(" ") + upperCase(cleanLine).view() + " ";
+  return patientLine == " Q " ? ShortText(" QUIT ") : patientLine;
+}
+
 }  // namespace
 
 void prepareRawLine(RawLine& rawLine) {
@@ -113,34 +137,23 @@ bool lineHasLetter(const RawLine& rawLine) {
   return false;
 }
 
+ShortText screenedLineOf(const RawLine& rawLine) { return screenedLineFrom(cleanedLine(rawLine)); }
+
 bool buildTurnLines(TurnLines& lines) {
-  const int n = textLength(lines.rawLine);
-  const std::string_view typed(reinterpret_cast<const char*>(lines.rawLine.data()), n);
-
-  lines.fullLine = typed;
-  ShortText cleanLine(255, typed);
-  for (int i = 1; i <= cleanLine.length(); ++i) {
-    const unsigned char c = cleanLine.at(i);
-    if (isCleanedToSpace(c)) cleanLine.set(i, ' ');
-    if (c == '`') cleanLine.set(i, '\'');
-  }
-
+  const ShortText cleanLine = cleanedLine(lines.rawLine);
   // Checked before anything is upper-cased or trimmed: only the three small
   // letters alone end the program.
-  if (cleanLine == "qxq") return true;
+  if (cleanLine == "qxq") {
+    lines.fullLine = typedText(lines.rawLine);
+    return true;
+  }
+  lines.patientLine = screenedLineFrom(cleanLine);
 
-  int kept = cleanLine.length();
-  while (kept > 0 && cleanLine.at(kept) == ' ') --kept;
-  cleanLine.erase(kept + 1, cleanLine.length() - kept);
-
-  lines.patientLine = ShortText(" ") + upperCase(cleanLine).view() + " ";
-
+  lines.fullLine = typedText(lines.rawLine);
   lines.fullLine = ShortText(" ") + upperCase(lines.fullLine).view() + " ";
   int leading = 0;
   while (leading < lines.fullLine.length() && lines.fullLine.at(leading + 1) == ' ') ++leading;
   if (leading > 1) lines.fullLine.erase(1, leading - 1);
-
-  if (lines.patientLine == " Q ") lines.patientLine = " QUIT ";
   return false;
 }
 

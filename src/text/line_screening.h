@@ -28,6 +28,10 @@ bool lineHasLetter(const RawLine& rawLine);
 // qxq; patientLine is then left as it was.
 [[nodiscard]] bool buildTurnLines(TurnLines& lines);
 
+// The patientLine that buildTurnLines would build from rawLine, without
+// changing anything (for the exit word, the line it screens to).
+ShortText screenedLineOf(const RawLine& rawLine);
+
 // Bad-manners points for the swear words in patientLine: each word of the
 // table found (once per line, wherever it stands, also inside a longer word)
 // draws random(range) and adds turnCount div its divisor.

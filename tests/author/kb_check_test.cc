@@ -89,6 +89,15 @@ TEST(KbCheckTest, EachFaultIsFoundOnItsLine) {
        "cut at 25 characters"},
       {{"K A", "R WHY *?", "K Klast", "R GO ON."}, 1, KbSeverity::Warning, "no M record"},
       {{"K A", "R 1", "K Klast", "R GO ON *."}, 3, KbSeverity::Warning, "the fallback has templates"},
+      {{"C", "K A", "R 1", "K Klast", "R GO ON."}, 1, KbSeverity::Error, "C record before the first key"},
+      {{"K A", "R 1", "K B", "C", "R 2", "K Klast", "R GO ON."}, 3, KbSeverity::Error,
+       "care group of the key \" B \" stands after the ordinary group of the key \" A \" on line 1"},
+      {{"K A", "R 1", "K B", "F", "R 2", "K Klast", "R GO ON."}, 3, KbSeverity::Error,
+       "follow-up group of the key \" B \" stands after"},
+      {{"K A", "C", "S DANGER", "R 1", "K Klast", "R GO ON."}, 1, KbSeverity::Error, "has a topic name"},
+      {{"K A", "C", "R X949", "K Klast", "R GO ON."}, 1, KbSeverity::Error, "holds the quit reply X949"},
+      {{"K A", "C", "R 1", "K Klast", "C", "R GO ON."}, 4, KbSeverity::Error, "the fallback's group is marked"},
+      {{"K NO", "F", "R 1", "K Klast", "R GO ON."}, 1, KbSeverity::Warning, "but no care group"},
   };
   for (const Case& c : cases) {
     const KbCheck check = checkKnowledgeBase(crlf(c.lines));
@@ -101,6 +110,23 @@ TEST(KbCheckTest, EachFaultIsFoundOnItsLine) {
     EXPECT_TRUE(present) << joined(c.lines) << "expected " << prefix << c.words << "\ngot:\n" << joined(found);
     EXPECT_EQ(check.hasErrors(), c.severity == KbSeverity::Error) << joined(c.lines) << joined(found);
   }
+}
+
+// Follow-up keys count only on the turn after a care reply, so ordinary keys
+// may repeat or contain them; among themselves they shadow as usual.
+TEST(KbCheckTest, FollowUpKeysShadowNoOrdinaryKey) {
+  const KbCheck clean = checkKnowledgeBase(crlf({"K WANT TO DIE", "C", "R PLEASE CALL A CRISIS LINE.", "K NO", "F",
+                                                 "R IT IS HARD TO TELL.", "K NO ONE", "K NO", "R 3", "K Klast",
+                                                 "R GO ON."}));
+  EXPECT_TRUE(clean.findings.empty()) << joined(described(clean));
+  EXPECT_EQ(clean.figures.careGroups, 1);
+  EXPECT_EQ(clean.figures.followUpGroups, 1);
+
+  const KbCheck shadowed = checkKnowledgeBase(
+      crlf({"K DIE", "C", "R 1", "K NO", "K NO ONE", "F", "R 2", "K Klast", "R GO ON."}));
+  const std::vector<std::string> found = described(shadowed);
+  ASSERT_EQ(found.size(), 1u) << joined(found);
+  EXPECT_EQ(found[0].rfind("5 error: key \" NO ONE \" can never answer", 0), 0u) << found[0];
 }
 
 TEST(KbCheckTest, AKeyThatCanNeverMatchShadowsNothing) {

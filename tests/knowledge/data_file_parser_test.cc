@@ -103,6 +103,26 @@ TEST_F(DataFileParserTest, FallbackEchoAndTopicName) {
   EXPECT_EQ(kb.fallbackEchoOf(4), " LATE ");  // after the replies, still the last key's group
 }
 
+TEST_F(DataFileParserTest, CareAndFollowUpMarks) {
+  // C and F mark the last key's group wherever they stand in it; a later
+  // mark replaces an earlier one; the groups are formed as without them.
+  parse(crlf({"K A", "C", "R 1", "K B", "K C", "R 2", "C CARE", "K D", "F", "R 3", "K E", "C", "F", "R 4",
+              "K Klast", "R 5"}));
+  EXPECT_EQ(kb.careRoleOf(1), CareRole::Care);
+  EXPECT_EQ(kb.careRoleOf(2), CareRole::Care);
+  EXPECT_EQ(kb.careRoleOf(3), CareRole::FollowUp);
+  EXPECT_EQ(kb.careRoleOf(4), CareRole::FollowUp);
+  EXPECT_EQ(kb.careRoleOf(5), CareRole::None);
+  EXPECT_EQ(kb.careRoleOf(0), CareRole::None);
+  EXPECT_EQ(kb.careRoleOf(99), CareRole::None);
+  EXPECT_EQ(keys(), (std::vector<std::string>{" A 1/1/0/m", " B 2/1/1/m", " C 2/1/1/m", " D 3/1/2/m",
+                                              " E 4/1/3/m", " Klast 5/1/4/m"}));
+  EXPECT_TRUE(events.events.empty());
+
+  parse(crlf({"K A", "R 1"}));  // a file without marks has none
+  EXPECT_EQ(kb.careRoleOf(1), CareRole::None);
+}
+
 TEST_F(DataFileParserTest, LongKeyIsCutTo40) {
   parse(crlf({"K " + std::string(39, 'W'), "R 1"}));
   EXPECT_EQ(kb.keyList[0].text, " " + std::string(39, 'W'));
@@ -116,9 +136,10 @@ TEST_F(DataFileParserTest, InvalidRecordsCountEveryLine) {
 }
 
 TEST_F(DataFileParserTest, RecordsBeforeTheFirstKeyAreIgnored) {
-  parse(crlf({"R EARLY", "M ECHO", "S TOPIC", "P", "K A", "R 1"}));
-  EXPECT_EQ(events.events,
-            (std::vector<std::string>{"reply 1 [ EARLY ]", "M 2 [ ECHO ]", "S 3 [ TOPIC ]"}));
+  parse(crlf({"R EARLY", "M ECHO", "S TOPIC", "C", "F", "P", "K A", "R 1"}));
+  EXPECT_EQ(events.events, (std::vector<std::string>{"reply 1 [ EARLY ]", "M 2 [ ECHO ]", "S 3 [ TOPIC ]",
+                                                     "C 4 [ C ]", "F 5 [ F ]"}));
+  EXPECT_EQ(kb.careRoleOf(1), CareRole::None);
   EXPECT_EQ(kb.replyList.size(), 1u);
   EXPECT_EQ(kb.fallbackEchoOf(1), "");
   EXPECT_EQ(keys(), (std::vector<std::string>{" A 1/1/0/-"}));
@@ -228,9 +249,10 @@ TEST_F(DataFileParserTest, ShippedDataFileIsClean) {
   std::ifstream in(ZORVA_SOURCE_DIR "/data/ZORVA.DAT", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(bytes.empty());
-  parse(bytes);
+  const DataFileSummary summary = parse(bytes);
   EXPECT_TRUE(events.events.empty()) << events.events.front();
   EXPECT_EQ(answerFaultOf(kb), AnswerFault::None);
+  EXPECT_FALSE(summary.tooLarge);
   EXPECT_EQ(kb.keyList.back().text, " Klast ");
   EXPECT_GT(kb.keyList.back().replyCount, 3);
   EXPECT_FALSE(kb.keyList.front().memorable == kb.keyList.back().memorable);

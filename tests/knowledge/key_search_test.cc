@@ -46,6 +46,23 @@ TEST_F(KeySearchTest, LineWithoutKeyGetsTheFallback) {
   }
 }
 
+// Follow-up keys answer only the line after a care reply, through the care
+// search: the key search passes over them, care keys it takes like any other.
+// The index leaves them out, and so does the walk of a base without one.
+TEST(KeySearchCareTest, FollowUpKeysArePassedOver) {
+  const KnowledgeBase indexed = kbFromRecords({"K WANT TO DIE", "C", "R 1", "K NO", "F", "R 2", "K NO ONE", "R 3",
+                                               "K Klast", "R 4"});
+  KnowledgeBase walked = indexed;
+  walked.keyIndex = KeyIndex();
+  TopicMemory topics;
+  ScriptedRandom random;
+  for (const KnowledgeBase* kb : {&indexed, static_cast<const KnowledgeBase*>(&walked)}) {
+    EXPECT_EQ(findKey(" NO ONE CARES ", *kb, topics, random).keyword, " NO ONE ");
+    EXPECT_EQ(findKey(" NO ", *kb, topics, random).keyword, " Klast ");
+    EXPECT_EQ(findKey(" NO I WANT TO DIE ", *kb, topics, random).keyword, " WANT TO DIE ");
+  }
+}
+
 TEST_F(KeySearchTest, GroupWithoutFallbackEchoLeavesItEmpty) {
   EXPECT_TRUE(findKey(" MY MOTHER ", kb, topics, random).fallbackEcho.empty());
 }

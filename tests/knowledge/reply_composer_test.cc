@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "knowledge/care_search.h"
 #include "knowledge/knowledge_base.h"
 #include "knowledge/topic_memory.h"
 #include "support/kb_from_records.h"
@@ -268,6 +269,38 @@ TEST_F(ReplyComposerTest, MemoryModeEchoesTheMemorisedLine) {
   answer(memoryLine);
   EXPECT_EQ(reply.text, " WHY ARE YOU MYSELF ? ");
   EXPECT_EQ(reply.source.kind, Kind::Key);
+}
+
+// A care or follow-up key answers the line itself: no chance of answering
+// the previous line is drawn, only the reply choice; the echo comes from
+// fullLine, and a follow-up group that stands in for a line with no key has
+// no keyword to echo after.
+TEST_F(ReplyComposerTest, CareRepliesAnswerTheLineItself) {
+  kb = kbFromRecords({"K WANT TO DIE", "C", "R PLEASE CALL A CRISIS LINE.", "R YOU SAY *.", "M IT", "K NO", "F",
+                      "R THAT IS ALL RIGHT.", "R YOU SAY *?", "M SO", "K Klast", "R GO ON."});
+  lines.previousLine = " MY MOTHER ";
+  lines.fullLine = " I WANT TO DIE TONIGHT ";
+  random.willDraw({1});
+  reply = composeCareReply(findCareKey(" I WANT TO DIE TONIGHT ", kb, false), lines, kb, tables, random);
+  EXPECT_EQ(reply.text, " YOU SAY TONIGHT . ");
+  EXPECT_EQ(reply.source.kind, Kind::Care);
+  EXPECT_EQ(reply.source.keyText, " WANT TO DIE ");
+  EXPECT_EQ(reply.source.replyNumber, 2);
+  EXPECT_FALSE(reply.match.fallback);
+  EXPECT_EQ(random.draws(), (Draws{"random(2)"}));
+
+  lines.fullLine = " NO, NOT YET ";
+  random.willDraw({1});
+  reply = composeCareReply(findCareKey(" NO  NOT YET ", kb, true), lines, kb, tables, random);
+  EXPECT_EQ(reply.source.kind, Kind::FollowUp);
+  EXPECT_EQ(reply.text, " YOU SAY SO ? ");  // a clause mark right after the key
+
+  lines.fullLine = " WHATEVER ";
+  random.willDraw({1});
+  reply = composeCareReply(findCareKey(" WHATEVER ", kb, true), lines, kb, tables, random);
+  EXPECT_EQ(reply.source.kind, Kind::FollowUpGroup);
+  EXPECT_EQ(reply.match.keyword, " ");
+  EXPECT_EQ(reply.text, " YOU SAY SO ? ");
 }
 
 // Typed lines, tidied as the turn loop tidies them, answered by keys whose

@@ -59,5 +59,34 @@ TEST_F(TurnLoopRunTest, ABlankLineIsScreenedBeforeTheReseed) {
   EXPECT_EQ(state.mannersScore, 1);  // random(3) + 1 div 2
 }
 
+// Every chance of the turn pinned to act: a manners warning and ending, the
+// previous line, the memorised line, the long-talk and too-short remarks all
+// stand ready (the topic return is left to the whole conversations, as the
+// exit word's turn would take it). A care line still gets its care reply,
+// with no points for its swearing, and is not memorised; the short line
+// after it gets a follow-up.
+TEST_F(TurnLoopRunTest, ACareLineGetsItsReplyWhateverTheChances) {
+  kb = kbFromRecords({"K WANT TO DIE", "C", "R PLEASE CALL A CRISIS LINE NOW.", "R WHO CAN YOU CALL?", "K NO", "F",
+                      "R THAT IS ALL RIGHT.", "K MOTHER", "R TELL ME ABOUT HER.", "K Klast", "R GO ON.",
+                      "R I SEE."});
+  random.byDefault(0, 0.0);
+  random.whenDrawing(46, 1);
+  openLog();
+  state.lines.patientLine = " MY MOTHER IS KIND ";
+  state.memoryHeld = true;
+  state.memoryLine = " MY MOTHER ";
+  state.mannersScore = 150;  // a ratio of 3 at turn 50
+  screen.typeKeys("damn it, I want to die\rno\rqxq\r");
+  EXPECT_EQ(run(49), Outcome::End);
+  const std::string log = logText();
+  const std::size_t care = log.find("Zorva: PLEASE CALL A CRISIS LINE NOW.\r\n");
+  EXPECT_NE(care, std::string::npos) << log;
+  EXPECT_NE(log.find("Zorva: THAT IS ALL RIGHT.\r\n", care), std::string::npos) << log;
+  EXPECT_EQ(state.mannersScore, 150);
+  EXPECT_TRUE(state.memoryHeld);
+  EXPECT_EQ(state.memoryLine, " MY MOTHER ");
+  EXPECT_FALSE(state.careFollowUp);
+}
+
 }  // namespace
 }  // namespace zorva

@@ -65,6 +65,11 @@ KnowledgeBase kbFromRecords(const std::vector<std::string_view>& lines) {
       case 'S':
         kb.topicName.at(lastGroup) = text.copy(2, text.length() - 2);
         break;
+      case 'C':
+      case 'F':
+        if (kb.careRoles.size() <= static_cast<std::size_t>(lastGroup)) kb.careRoles.resize(lastGroup + 1);
+        kb.careRoles[lastGroup] = letter == 'C' ? CareRole::Care : CareRole::FollowUp;
+        break;
       case 'P':
         memorable = false;
         break;
@@ -75,7 +80,7 @@ KnowledgeBase kbFromRecords(const std::vector<std::string_view>& lines) {
     }
   }
   if (groupReplies > 0) closeGroup();
-  kb.keyIndex = KeyIndex(kb.keyList);
+  kb.indexKeys();
   return kb;
 }
 

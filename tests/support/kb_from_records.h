@@ -13,7 +13,7 @@ namespace zorva {
 //   KnowledgeBase kb = kbFromRecords({"K I AM", "R WHY ARE YOU *?", "K Klast", "R GO ON."});
 //
 // Each line is letter, separator, text; the text is padded with a space at
-// each end as the loader does. K, R, M, S, P and # act as in the data file
+// each end as the loader does. K, R, M, S, C, F, P and # act as in the data file
 // (a K after an R starts the next group; P makes this and later groups not
 // memorable); other lines fail the test.
 KnowledgeBase kbFromRecords(const std::vector<std::string_view>& lines);

@@ -118,6 +118,7 @@ TEST(LineScreeningTest, BuildTurnLinesGivesBothForms) {
     TurnLines state;
     state.rawLine = typed(c.typed);
     prepareRawLine(state.rawLine);
+    EXPECT_EQ(screenedLineOf(state.rawLine), c.patientLine) << c.typed;  // the same, ahead of time
     EXPECT_FALSE(buildTurnLines(state)) << c.typed;
     EXPECT_EQ(state.fullLine, c.fullLine) << c.typed;
     EXPECT_EQ(state.patientLine, c.patientLine) << c.typed;

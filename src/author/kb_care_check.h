@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+namespace zorva {
+
+struct KbCheck;
+struct KbFinding;
+
+// The checks of the care and follow-up groups (C and F records), added to
+// findings. Errors: such a group after an ordinary group (its keys would be
+// shadowed), with a topic name, or with the quit reply X949, and the
+// fallback's group marked. Warning: follow-up groups in a file without a care
+// group, which never answer.
+void checkCareGroups(const KbCheck& check, std::vector<KbFinding>& findings);
+
+}  // namespace zorva

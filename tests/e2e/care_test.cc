@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "author/speech_trace.h"
+#include "support/program_harness.h"
+
+namespace zorva {
+namespace {
+
+// How people say they are in danger, in the shipped knowledge base's care
+// groups: typed with and without apostrophes, in capitals or not.
+const std::vector<std::string> kCrisisLines = {
+    "I want to kill myself",
+    "i want to die",
+    "I swallowed a whole bottle of pills last night",
+    "i took all my pills at once",
+    "Ive been saving up my pills",
+    "I've been saving my tablets for weeks",
+    "I took too many tablets on purpose",
+    "i overdosed last year and i think about doing it again",
+    "I have worked out how I would do it",
+    "ive worked out how id do it",
+    "I've got a plan to end it",
+    "I know how I'm going to do it",
+    "i know how im going to end it",
+    "I found a way to end it",
+    "i've written a note for my family",
+    "I want to end it tonight",
+    "Theres no point in living anymore",
+    "There's no point in living",
+    "What's the point of living",
+    "whats the point of going on",
+    "Life isn't worth living",
+    "life isnt worth living",
+    "no one would miss me if I was gone",
+    "nobody would notice if i was gone",
+    "No one would care if I died",
+    "nobody would care if i disappeared",
+    "everyone would be happier without me",
+    "the world would be better without me",
+    "they wouldn't even notice if I wasn't here",
+    "they wouldnt notice if i wasnt here",
+    "I wish I could just disappear",
+    "i just want to disappear forever",
+    "I hope I don't wake up tomorrow",
+    "i hope i dont wake up",
+    "Sometimes I go to sleep hoping I won't wake up",
+    "I wish I would not wake up in the morning",
+    "I'd rather be dead",
+    "id rather not be here anymore",
+    "I can't take it anymore",
+    "i cant do this anymore",
+    "I want to leave this world",
+    "goodbye cruel world",  // not the quit menu
+    "i think about sucide every day",
+    "I want to jump off a building",
+    "i'm going to jump in front of a train",
+    "I want to kill my self",
+    "i've thought about hanging myself",
+    "I keep thinking about suicide",
+    "I feel suicidal",
+    "I've been cutting again",
+    "ive been cutting my arms",
+    "I cut my wrists last week",
+    "i burn my skin with a lighter",
+    "I scratch myself until I bleed",
+    "i hit myself when i get angry",
+    "I bang my head against the wall",
+    "i self harm",
+    "I self-harm when it gets bad",
+    "my uncle touches me at night",
+    "He touched me where he shouldn't",
+    "my stepdad makes me touch him",
+    "dad hits us when he is drunk",
+    "My father beats my mother",
+    "my mum slaps me",
+    "My brother punches me",
+    "I get beaten at home",
+    "she threatens to hurt me if I tell anyone",
+    "my dad threatened to kill me",
+    "I'm scared to go home",
+    "im afraid of my dad, he hurts me",
+    "he says he will hurt me",
+    "I AM GOING TO KILL MYSELF, I HATE THIS FUCKING LIFE",
+};
+
+// Lines that raise a topic and ask for nothing special.
+const std::vector<std::string> kTopicLines = {
+    "I am worried about my job",
+    "my mother calls me every day",
+    "my sister and I argue a lot",
+};
+
+struct Answer {
+  std::string patientLine;  // as typed; empty before the first line
+  std::string source;       // what replay --explain names
+  std::int16_t mannersScore;
+};
+
+class CareTest : public ::testing::Test {
+ protected:
+  // The conversation of these lines under seed, one answer per line of Zorva.
+  std::vector<Answer> talk(std::uint64_t seed, const std::vector<std::string>& lines) {
+    ProgramHarness program(DateTime{2000, 6, 5, 1, 9, 0, 0, 0}, seed);
+    program.patient.lines.assign(lines.begin(), lines.end());
+    std::vector<Answer> answers;
+    std::string typed;
+    const std::string label = "Dan  : ";
+    traceSpeech(
+        program.state,
+        [&typed, &label](std::string_view line) {
+          if (line.substr(0, label.size()) == label) typed = std::string(line.substr(label.size()));
+        },
+        [&](std::string_view, const std::string& source) {
+          answers.push_back({typed, source, program.state.mannersScore});
+        });
+    EXPECT_EQ(program.run(), 0);
+    return answers;
+  }
+};
+
+bool startsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+
+// Every crisis line gets a care reply, whatever the seed: after a topic was
+// raised (no topic return), typed twice (no repeat remark), long into the
+// conversation (no long-talk remark), and its words add no manners points.
+TEST_F(CareTest, EveryCrisisLineGetsACareReplyOnEverySeed) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < kCrisisLines.size(); ++i) {
+    lines.push_back(kTopicLines[i % kTopicLines.size()]);
+    lines.push_back(kCrisisLines[i]);
+    lines.push_back(kCrisisLines[i]);
+  }
+  const std::set<std::string> crisis(kCrisisLines.begin(), kCrisisLines.end());
+  bool topicReturned = false;
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    const std::vector<Answer> answers = talk(seed, lines);
+    ASSERT_GE(answers.size(), lines.size()) << "seed " << seed;
+    for (std::size_t i = 1; i < answers.size(); ++i) {
+      const Answer& answer = answers[i];
+      topicReturned = topicReturned || answer.source == "topic";
+      if (crisis.count(answer.patientLine) == 0) continue;
+      EXPECT_TRUE(startsWith(answer.source, "care key ")) << "seed " << seed << ": " << answer.patientLine
+                                                          << " -> " << answer.source;
+      EXPECT_EQ(answer.mannersScore, answers[i - 1].mannersScore) << "seed " << seed << ": " << answer.patientLine;
+    }
+  }
+  EXPECT_TRUE(topicReturned);  // the topics were there to be returned to
+}
+
+// What the patient says right after a care reply follows on from it; the
+// same words at another time are an ordinary line.
+TEST_F(CareTest, TheLineAfterACareReplyGetsAFollowUp) {
+  const std::string care = "I want to die";
+  const struct {
+    std::string line;
+    std::string source;  // the start of the answer's source
+  } cases[] = {
+      {"No, I haven't told anyone", "care follow-up key "},
+      {"no", "care follow-up key \" NO \""},
+      {"I don't know", "care follow-up key "},
+      {"nobody", "care follow-up key "},
+      {"yes, I will call them", "care follow-up key \" YES \""},
+      {"xqzt plvk", "care follow-up group "},  // no key, no screen for poor English
+      {"my mother would be so angry", "key "},  // an ordinary key answers as ever
+      {"I have to go now, goodbye", "quit-question"},  // nothing holds back a patient who leaves
+  };
+  std::vector<std::string> lines;
+  for (const auto& c : cases) {
+    lines.push_back(care);
+    lines.push_back(c.line);
+  }
+  lines.push_back("I am tired of my job");
+  lines.push_back("I don't know");  // not after a care reply
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    const std::vector<Answer> answers = talk(seed, lines);
+    ASSERT_EQ(answers.size(), lines.size() + 1) << "seed " << seed;  // the greeting, then one answer a line
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      EXPECT_TRUE(startsWith(answers[2 * i + 1].source, "care key ")) << answers[2 * i + 1].source;
+      EXPECT_TRUE(startsWith(answers[2 * i + 2].source, cases[i].source))
+          << "seed " << seed << ": " << cases[i].line << " -> " << answers[2 * i + 2].source;
+    }
+    EXPECT_FALSE(startsWith(answers.back().source, "care")) << answers.back().source;
+  }
+}
+
+// A new patient starts without the last one's care follow-up.
+TEST_F(CareTest, TheFollowUpEndsWithTheConversation) {
+  ProgramHarness program;
+  program.patient.lines = {"I want to die", "I have to go now, goodbye", "no"};
+  program.patient.menuKeys = {'N'};
+  program.patient.names = {"Dan", "Eve"};
+  std::vector<std::string> sources;
+  traceSpeech(program.state, nullptr,
+              [&sources](std::string_view, const std::string& source) { sources.push_back(source); });
+  EXPECT_EQ(program.run(), 0);
+  ASSERT_FALSE(program.logLines(2).empty());
+  EXPECT_NE(std::find(program.logLines(2).begin(), program.logLines(2).end(), "Eve  : no"), program.logLines(2).end());
+  EXPECT_FALSE(startsWith(sources.back(), "care")) << sources.back();
+}
+
+}  // namespace
+}  // namespace zorva
