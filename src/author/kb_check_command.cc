@@ -1,5 +1,6 @@
 #include "author/kb_check_command.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -7,6 +8,7 @@
 
 #include "author/kb_check.h"
 #include "author/kb_line_coverage.h"
+#include "author/replay.h"
 #include "common/runtime_error.h"
 #include "common/system_info.h"
 #include "knowledge/data_file.h"
@@ -47,6 +49,37 @@ std::string dataFileOf(const std::string& path) {
   std::error_code error;
   if (!path.empty() && fs::is_regular_file(path, error)) return path;
   return locateDataFile(dataFilePathFor(path), "");
+}
+
+constexpr int kReplaySeeds = 3;
+
+// Replays the lines under seeds 1 to kReplaySeeds and reports what Zorva's
+// replies took up of the patient's words. The program finds its data file by
+// name in a folder, so a file under another name cannot be replayed.
+void writeReplayFigures(const std::string& file, const std::vector<std::string>& lines, std::ostream& out) {
+  const fs::path folder = fs::absolute(file).parent_path();
+  std::error_code error;
+  bool found = false;
+  try {
+    found = fs::equivalent(dataFileOf(folder.string()), file, error);
+  } catch (const RuntimeError&) {
+  }
+  if (!found) {
+    out << "replay: not run, " << file << " is not the data file the program would find in its folder\n";
+    return;
+  }
+  EchoFigures sum;
+  for (int seed = 1; seed <= kReplaySeeds; ++seed) {
+    ReplayOptions options;
+    options.dataDirectory = folder.string();
+    options.seed = static_cast<std::uint64_t>(seed);
+    const EchoFigures figures = replayEchoFigures(options, lines);
+    sum.replies += figures.replies;
+    sum.echoing += figures.echoing;
+    sum.withKey += figures.withKey;
+    sum.longestRunWithout = std::max(sum.longestRunWithout, figures.longestRunWithout);
+  }
+  writeReplayReport(sum, kReplaySeeds, out);
 }
 
 }  // namespace
@@ -99,8 +132,12 @@ int checkCommand(const std::vector<std::string>& args, const SystemInfo& system,
       return 1;
     }
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
     writeCoverageReport(check, coverLines(check, lines), out);
+    if (!check.hasErrors()) writeReplayFigures(file, lines, out);
   }
   return check.hasErrors() ? 1 : 0;
 }

@@ -12,11 +12,12 @@ class SystemInfo;
 // Checks the data file FILE, or the one in DIR (found as the program finds
 // it), or the one in the current directory, and writes the findings and
 // figures to `out`; with --lines also how the patient lines of FILE (one a
-// line) meet the key search. Complaints about the arguments or the files go
-// to `errors`. A data file larger than the largest free block of memory is
-// refused, as is one that memory runs out for. Gives 0 when the data file has
-// no errors (warnings allowed), 1 when it has errors or cannot be read, 2 for
-// arguments it cannot read.
+// line) meet the key search and, when the data file has no errors, what
+// Zorva's replies to them took up of their words in a replay. Complaints
+// about the arguments or the files go to `errors`. A data file larger than
+// the largest free block of memory is refused, as is one that memory runs out
+// for. Gives 0 when the data file has no errors (warnings allowed), 1 when it
+// has errors or cannot be read, 2 for arguments it cannot read.
 [[nodiscard]] int checkCommand(const std::vector<std::string>& args, const SystemInfo& system, std::ostream& out,
                                std::ostream& errors);
 

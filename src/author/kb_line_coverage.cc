@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "author/kb_check.h"
+#include "author/replay.h"
 #include "common/random.h"
 #include "common/visible_text.h"
 #include "knowledge/key_search.h"
@@ -109,6 +110,12 @@ void writeCoverageReport(const KbCheck& check, const KbLineCoverage& coverage, s
         << (count == 1 ? " line\n" : " lines\n");
   }
   out << "groups that answered no line: " << silent << '\n';
+}
+
+void writeReplayReport(const EchoFigures& sum, int seeds, std::ostream& out) {
+  out << "replies that took up the line in a replay (seeds 1 to " << seeds << ", " << sum.replies
+      << " replies): " << percent(sum.echoing, sum.replies) << " echo it, " << percent(sum.withKey, sum.replies)
+      << " with the key itself; at most " << sum.longestRunWithout << " in a row took up none of it\n";
 }
 
 }  // namespace zorva

@@ -6,6 +6,7 @@
 
 namespace zorva {
 
+struct EchoFigures;
 struct KbCheck;
 
 // How a knowledge base meets a set of patient lines.
@@ -34,5 +35,9 @@ KbLineCoverage coverLines(const KbCheck& check, const std::vector<std::string>& 
 // group that answered a line its first key, its line in the data file and
 // the number of lines.
 void writeCoverageReport(const KbCheck& check, const KbLineCoverage& coverage, std::ostream& out);
+
+// What the replies to the lines took up in replays under seeds 1 to `seeds`,
+// summed: the measured figure beside the estimate above.
+void writeReplayReport(const EchoFigures& sum, int seeds, std::ostream& out);
 
 }  // namespace zorva

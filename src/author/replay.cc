@@ -1,10 +1,13 @@
 #include "author/replay.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -57,15 +60,14 @@ bool writeFile(const std::string& path, const std::string& bytes) {
   return file.good();
 }
 
-}  // namespace
+// Plays the lines through the whole program; onLine sees every log line and
+// onZorva each of Zorva's with its source, both with the session record as it
+// stands when the line is logged.
+using LineWatch = std::function<void(std::string_view line, const SessionState& state)>;
+using ZorvaWatch = std::function<void(std::string_view line, const std::string& source, const SessionState& state)>;
 
-int replay(const ReplayOptions& options, std::istream& input, std::ostream& out, std::ostream& errors) {
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(input, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-
+int play(const ReplayOptions& options, const std::vector<std::string>& lines, const LineWatch& onLine,
+         const ZorvaWatch& onZorva, std::ostream& errors) {
   std::vector<std::string> args;
   // The logs go to a folder of their own, so the data folder is named in full.
   args.push_back(fs::absolute(options.dataDirectory.empty() ? "." : options.dataDirectory).string());
@@ -88,10 +90,8 @@ int replay(const ReplayOptions& options, std::istream& input, std::ostream& out,
   patient.names = {options.name};
   console.setIdle([&patient](ScriptedConsole& c) { patient.act(c); });
   traceSpeech(
-      state, [&out](std::string_view line) { out << visibleText(line) << '\n'; },
-      [&out, &options](std::string_view, const std::string& source) {
-        if (options.explain) out << "  = " << visibleText(source) << '\n';
-      });
+      state, [&](std::string_view line) { onLine(line, state); },
+      [&](std::string_view line, const std::string& source) { onZorva(line, source, state); });
 
   int code = 0;
   try {
@@ -105,6 +105,49 @@ int replay(const ReplayOptions& options, std::istream& input, std::ostream& out,
     return 1;
   }
   return code;
+}
+
+}  // namespace
+
+int replay(const ReplayOptions& options, std::istream& input, std::ostream& out, std::ostream& errors) {
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(input, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return play(
+      options, lines, [&out](std::string_view line, const SessionState&) { out << visibleText(line) << '\n'; },
+      [&out, &options](std::string_view, const std::string& source, const SessionState&) {
+        if (options.explain) out << "  = " << visibleText(source) << '\n';
+      },
+      errors);
+}
+
+EchoFigures replayEchoFigures(const ReplayOptions& options, const std::vector<std::string>& lines) {
+  EchoFigures figures;
+  bool answering = false;  // a patient line waits for its reply
+  int run = 0;
+  std::ostringstream ignored;
+  (void)play(
+      options, lines,
+      [&answering](std::string_view, const SessionState& state) {
+        if (state.speechSource == kPatientLineSource) answering = true;
+      },
+      [&](std::string_view, const std::string&, const SessionState& state) {
+        if (!answering) return;
+        answering = false;
+        const ReplySource& source = state.replySource;
+        const bool fromKey = state.speechSource == "reply" && source.kind == ReplySource::Kind::Key;
+        const bool echoing = fromKey && source.echoesLine;
+        const bool withKey = echoing || (fromKey && source.namesKey);
+        ++figures.replies;
+        figures.echoing += echoing ? 1 : 0;
+        figures.withKey += withKey ? 1 : 0;
+        run = withKey ? 0 : run + 1;
+        figures.longestRunWithout = std::max(figures.longestRunWithout, run);
+      },
+      ignored);
+  return figures;
 }
 
 }  // namespace zorva

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "common/clock.h"
 
@@ -31,5 +32,18 @@ struct ReplayOptions {
 // clicks are written there (wavFromTones). Gives the program's exit code, or 1
 // when the WAV file cannot be written.
 [[nodiscard]] int replay(const ReplayOptions& options, std::istream& lines, std::ostream& out, std::ostream& errors);
+
+// How Zorva's replies to the patient's lines (the first line she says after
+// each) took up the patient's own words in a replay.
+struct EchoFigures {
+  int replies = 0;
+  int echoing = 0;    // a key's * or _ took words of the line (not the fallback echo)
+  int withKey = 0;    // echoing, or the template put the key itself in (\ marker)
+  int longestRunWithout = 0;  // the most replies in a row that took up none of the words
+};
+
+// Replays the lines as replay() does, printing nothing, and counts the
+// figures. A run that fails (no data file, say) gives the figures up to there.
+EchoFigures replayEchoFigures(const ReplayOptions& options, const std::vector<std::string>& lines);
 
 }  // namespace zorva

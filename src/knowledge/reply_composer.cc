@@ -97,7 +97,8 @@ void insertEcho(int p, bool firstWordOnly, ShortText echoSource, ComposedReply& 
   if (markerLast) return;
 
   ShortText echo = echoAfterKey(echoSource, reply.match.keyword);
-  if (echo.empty() || echo == " " || echo == "  ") echo = reply.match.fallbackEcho;
+  reply.source.echoesLine = !(echo.empty() || echo == " " || echo == "  ");
+  if (!reply.source.echoesLine) echo = reply.match.fallbackEcho;
   if (!echo.empty() && echo.at(1) != ' ') echo.insert(" ", 1);
   if (replyText.at(p) == ' ') replyText.erase(p, 1);
 
@@ -128,6 +129,7 @@ void replyFromMatch(ReplySource::Kind kind, const ShortText& echoSource, const K
   reply.source.keyText = key.text;
   reply.source.group = key.groupNumber;
   reply.source.replyNumber = n + 1;
+  reply.source.namesKey = reply.text.contains("\\");
 
   const int underscore = reply.text.find("_");
   const bool firstWordOnly = underscore > 0;

@@ -23,6 +23,8 @@ struct ReplySource {
   ShortText keyText{40};  // the answering key with its spaces
   int group = 0;
   int replyNumber = 0;    // counted from 1 within the group
+  bool echoesLine = false;  // its * or _ took words of the answered line, not the fallback echo
+  bool namesKey = false;    // its template puts the key itself in (the \ marker)
 };
 
 // A composed reply and what it came from.

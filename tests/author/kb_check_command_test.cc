@@ -62,6 +62,16 @@ TEST(KbCheckCommandTest, LinesAreReportedAfterTheFindings) {
   EXPECT_EQ(lines.code, 0) << lines.errors;
   EXPECT_NE(lines.out.find("matched by no key 1 (50.0%)\n  no key: the weather\n"), std::string::npos)
       << lines.out;
+  // Then what a replay of the lines measured: no template here takes up the line.
+  EXPECT_NE(lines.out.find("replies that took up the line in a replay (seeds 1 to 3, 6 replies): 0.0% echo it, "
+                           "0.0% with the key itself; at most 2 in a row took up none of it\n"),
+            std::string::npos)
+      << lines.out;
+  // The program would not find a data file under another name: no replay.
+  folder.write("other.dat", kCleanBase);
+  const CommandRun other = run({folder.file("other.dat"), "--lines", folder.file("lines.txt")});
+  EXPECT_NE(other.out.find("replay: not run, " + folder.file("other.dat") + " is not the data file"), std::string::npos)
+      << other.out;
 
   const CommandRun noLines = run({folder.path(), "--lines", folder.file("none.txt")});
   EXPECT_EQ(noLines.code, 1);

@@ -158,8 +158,8 @@ TEST(KbCheckTest, FindingsComeInLineOrderAndTheReportNamesTheFile) {
   const std::string report = out.str();
   EXPECT_EQ(report.find("kb/ZORVA.DAT:3: error: key \" I AM \" can never answer"), 0u) << report;
   EXPECT_LT(report.find("kb/ZORVA.DAT:3:"), report.find("kb/ZORVA.DAT:5: error: invalid record")) << report;
-  EXPECT_NE(report.find("errors, 0 warnings\ngroups 2 (older readers stop at 420), keys 2, replies 2, topics 0, memorable "
-                        "groups 2\n"),
+  EXPECT_NE(report.find("errors, 0 warnings\ngroups 2 (older readers stop at 420), keys 2, replies 2, topics 0, "
+                        "memorable groups 2\n"),
             std::string::npos)
       << report;
 }

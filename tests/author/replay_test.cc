@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "author/replay.h"
 #include "support/temp_folder.h"
 
 namespace zorva {
@@ -15,7 +16,8 @@ class ReplayTest : public ::testing::Test {
  protected:
   ReplayTest() {
     std::ofstream file(folder.path() + "/ZORVA.DAT", std::ios::binary);
-    for (const char* record : {"K I AM", "R WHY DO YOU SAY YOU ARE *?", "R HOW LONG HAVE YOU BEEN *?", "K BYE",
+    for (const char* record : {"K I AM", "R WHY DO YOU SAY YOU ARE *?", "R HOW LONG HAVE YOU BEEN *?", "K MY DOG",
+                               "R SO \\ IS ON YOUR MIND.", "K BYE",
                                "R X949", "K Klast", "R PLEASE GO ON.", "R I SEE."})
       file << record << "\r\n";
   }
@@ -86,6 +88,28 @@ TEST_F(ReplayTest, TheClicksOfTheConversationGoToAWavFile) {
   std::ostringstream out, errors;
   EXPECT_EQ(replayCommand({folder.path(), "--wav", folder.file("no/such/folder/x.wav")}, in, out, errors), 1);
   EXPECT_NE(errors.str().find("cannot write"), std::string::npos) << errors.str();
+}
+
+// Each reply to a patient line counts once: an echo of the line, the key
+// named by the template, or neither (the fallback's stock reply).
+TEST_F(ReplayTest, EchoFiguresCountWhatTheRepliesTookUp) {
+  ReplayOptions options;
+  options.dataDirectory = folder.path();
+  const EchoFigures figures = replayEchoFigures(options, {
+                                                             "I am tired of the rain today",
+                                                             "I am happy to be here now",
+                                                             "the weather is grey and cold here",
+                                                             "nothing much to tell you about",
+                                                             "I am glad we talked for a while",
+                                                             "my dog keeps barking at night",
+                                                         });
+  EXPECT_EQ(figures.replies, 6);
+  EXPECT_EQ(figures.echoing, 3);
+  EXPECT_EQ(figures.withKey, 4);
+  EXPECT_EQ(figures.longestRunWithout, 2);
+
+  options.dataDirectory = folder.path() + "/nowhere";
+  EXPECT_EQ(replayEchoFigures(options, {"I am here"}).replies, 0);
 }
 
 TEST_F(ReplayTest, UnreadableArgumentsAreRefused) {

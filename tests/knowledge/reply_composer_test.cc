@@ -79,20 +79,21 @@ TEST_F(ReplyComposerTest, EchoAndFallbackEcho) {
     const char* fullLine;
     int reply;  // the answer to random(replyCount)
     const char* expected;
+    bool fromLine = true;  // the echo took words of the line, not the fallback echo
   };
   const Case cases[] = {
       // A template without markers comes back exactly as stored.
-      {" MY MOTHER ", 0, " TELL ME MORE ABOUT YOUR MOTHER. "},
+      {" MY MOTHER ", 0, " TELL ME MORE ABOUT YOUR MOTHER. ", false},
       {" I AM SAD ", 0, " WHY ARE YOU SAD ? "},
       {" I AM SAD ABOUT MY JOB ", 0, " WHY ARE YOU SAD ABOUT YOUR JOB ? "},
       // Nothing after the key: the group's fallback echo, swapped like an echo.
-      {" I AM ", 0, " WHY ARE YOU MYSELF ? "},
+      {" I AM ", 0, " WHY ARE YOU MYSELF ? ", false},
       // ... and nothing at all when the group has none.
-      {" I FEEL ", 0, " DO YOU OFTEN FEEL? "},
+      {" I FEEL ", 0, " DO YOU OFTEN FEEL? ", false},
       // A conjunction or a punctuation mark right after the key.
-      {" I AM AND YOU ARE ", 0, " WHY ARE YOU MYSELF ? "},
-      {" I AM, TOLD.  ", 0, " WHY ARE YOU MYSELF ? "},
-      {" I AM!  ", 0, " WHY ARE YOU MYSELF ? "},
+      {" I AM AND YOU ARE ", 0, " WHY ARE YOU MYSELF ? ", false},
+      {" I AM, TOLD.  ", 0, " WHY ARE YOU MYSELF ? ", false},
+      {" I AM!  ", 0, " WHY ARE YOU MYSELF ? ", false},
       // The echo ends at the first clause mark or conjunction.
       {" I AM SAD, BUT OK.  ", 0, " WHY ARE YOU SAD ? "},
       {" I AM TIRED AND SAD, REALLY.  ", 0, " WHY ARE YOU TIRED? "},
@@ -105,28 +106,30 @@ TEST_F(ReplyComposerTest, EchoAndFallbackEcho) {
       {" I AM IFFY THOUGHTFUL ", 0, " WHY ARE YOU IFFY THOUGHTFUL ? "},
       // "_" keeps the first word of the swapped echo.
       {" MY MOTHER KNOWS MY SECRETS ", 1, " WHO ELSE IN YOUR FAMILY KNOWS? "},
-      {" MY MOTHER ", 1, " WHO ELSE IN YOUR FAMILY? "},
+      {" MY MOTHER ", 1, " WHO ELSE IN YOUR FAMILY? ", false},
       // Only the first "*" is resolved; a letter after the echo gets a space.
       {" MY MOTHER HATES ME ", 2, " DOES SHE HATES YOU  AND *? "},
       {" I FEEL SAD IF ALONE ", 1, " IS SAD WHAT YOU FEEL NOW? "},
-      {" I FEEL ", 1, " IS WHAT YOU FEEL NOW? "},
+      {" I FEEL ", 1, " IS WHAT YOU FEEL NOW? ", false},
       // The space after the marker goes: the echo brings its own.
       {" I FEEL SAD ", 2, " DID YOU FEEL SAD ? "},
-      {" I FEEL ", 2, " DID YOU FEEL? "},
+      {" I FEEL ", 2, " DID YOU FEEL? ", false},
       // The fallback key never stands in the line: its fallback echo serves.
-      {" HELLO THERE ", 1, " YOU SAY THAT ? "},
+      {" HELLO THERE ", 1, " YOU SAY THAT ? ", false},
       // A key right after a comma still echoes what follows it.
       {" WELL, I AM SAD ", 0, " WHY ARE YOU SAD ? "},
       // The key does not stand in the full line as it stood in the screened
       // line: the echo is empty and the fallback echo serves.
-      {" NOTE:I AM SAD ", 0, " WHY ARE YOU MYSELF ? "},
-      {" \"I AM SAD\" ", 0, " WHY ARE YOU MYSELF ? "},
+      {" NOTE:I AM SAD ", 0, " WHY ARE YOU MYSELF ? ", false},
+      {" \"I AM SAD\" ", 0, " WHY ARE YOU MYSELF ? ", false},
   };
   random.byDefault(0, 0.5);  // no previous-line chance
   for (const Case& c : cases) {
     random.willDraw({c.reply});
     compose(c.fullLine);
     EXPECT_EQ(reply.text, c.expected) << c.fullLine;
+    EXPECT_EQ(reply.source.echoesLine, c.fromLine) << c.fullLine;
+    EXPECT_FALSE(reply.source.namesKey) << c.fullLine;
   }
 }
 
@@ -148,6 +151,14 @@ TEST_F(ReplyComposerTest, OutputsAndReplySource) {
   EXPECT_EQ(reply.source.keyText, " MOTHER ");
   EXPECT_EQ(reply.source.group, 2);
   EXPECT_EQ(reply.source.replyNumber, 3);
+
+  // A template that names the key says so.
+  kb.replyList[0].text = " SO \\ *. ";
+  random.willDrawReal({0.5});
+  random.willDraw({0});
+  compose(" I AM SAD ");
+  EXPECT_TRUE(reply.source.namesKey);
+  EXPECT_TRUE(reply.source.echoesLine);
 
   // The fallback group stands after P: not memorable.
   random.willDrawReal({0.5, 0.5});
