@@ -71,14 +71,6 @@ ShortText echoAfterKey(const ShortText& echoSource, const ShortText& keyword) {
   return echo;
 }
 
-// The last word of a key (" MY MOTHER WAS " gives WAS): the word before its echo.
-std::string_view lastWordOf(const ShortText& keyword) {
-  std::string_view text = keyword.view();
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  const std::size_t space = text.rfind(' ');
-  return space == std::string_view::npos ? text : text.substr(space + 1);
-}
-
 // Replaces the marker at p of replyText by the echo; p is the position of
 // the first "*".
 void insertEcho(int p, bool firstWordOnly, ShortText echoSource, ComposedReply& reply, SwapTables& tables,
@@ -103,7 +95,7 @@ void insertEcho(int p, bool firstWordOnly, ShortText echoSource, ComposedReply& 
   if (replyText.at(p) == ' ') replyText.erase(p, 1);
 
   echo.append(' ');
-  swapPronouns(echo, tables, random, lastWordOf(reply.match.keyword));
+  swapPronouns(echo, tables, random, reply.match.keyword.view());
   if (echo.at(echo.length()) == ' ') echo.erase(echo.length(), 1);
 
   if (firstWordOnly) {
