@@ -399,9 +399,10 @@ TEST_F(EchoEnglishTest, EchoesReadAsEnglish) {
   for (const Case& c : cases) EXPECT_EQ(replyTo(c.typed, c.style), c.expected) << c.typed << " style " << c.style;
 }
 
-// The patient's WE, US, OUR and OURS leave Zorva out, and YOURSELF is Zorva
-// as an object after the patient's I: each reply as Zorva says it, its
-// markers filled in and its spacing tidied.
+// The patient's WE, US, OUR and OURS leave Zorva out, YOURSELF is Zorva as
+// an object after the patient's I, and MY X is echoed with what follows it
+// only where that is a verb: each reply as Zorva says it, its markers filled
+// in and its spacing tidied.
 class PersonEchoTest : public EchoEnglishTest {
  protected:
   PersonEchoTest() {
@@ -448,6 +449,15 @@ TEST_F(PersonEchoTest, EchoesSpeakForZorvaToTheCharacter) {
       {"you never talk about yourself", 1, " NEVER TALK ABOUT MYSELF?"},
       {"do you like talking about yourself", 1, " YOU ASK WHETHER I LIKE TALKING ABOUT MYSELF."},
       {"honestly i think you are hard on yourself", 1, " HONESTLY YOU THINK I AM HARD ON MYSELF?"},
+      // After MY X, whose group's fallback echo begins with a verb, the line
+      // is echoed only where a verb follows X; else the fallback echo serves.
+      {"my teachers shout at me", 1, " YOUR TEACHERS SHOUT AT YOU."},
+      {"my teachers always picked on me", 1, " YOUR TEACHERS ALWAYS PICKED ON YOU."},
+      {"i miss my teachers so much", 1, " YOUR TEACHERS ARE ON YOUR MIND."},
+      {"i liked my teachers last year", 1, " YOUR TEACHERS ARE ON YOUR MIND."},
+      {"my teachers", 1, " YOUR TEACHERS ARE ON YOUR MIND."},
+      {"my teachers drive me mad", 1, " YOUR TEACHERS DRIVE YOU MAD."},  // any verb after a plural
+      {"i hated my teachers at school", 1, " YOUR TEACHERS ARE ON YOUR MIND."},
   };
   for (const Case& c : cases)
     EXPECT_EQ(spokenReplyTo(c.typed, c.style), c.expected) << c.typed << " style " << c.style;
