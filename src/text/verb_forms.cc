@@ -39,7 +39,8 @@ constexpr std::string_view kPlainVerbs[] = {
 };
 
 constexpr std::string_view kAdverbs[] = {"NEVER", "ALWAYS", "STILL", "JUST",  "ALSO",    "OFTEN",  "SOMETIMES",
-                                         "EVEN",  "ONLY",   "AGAIN", "ALREADY", "NOW",   "REALLY", "NOT"};
+                                         "EVEN",  "ONLY",   "AGAIN", "ALREADY", "NOW",   "REALLY", "NOT",
+                                         "ELSE"};  // NO ONE ELSE KNOWS
 
 // Words ending in S that are no verb.
 constexpr std::string_view kNotVerbsInS[] = {

@@ -15,7 +15,7 @@ TEST(VerbFormsTest, WhatFollowsASubjectBeginsWithAVerbOrNot) {
       {" REALLY NEVER LISTENS", true}, {" MUCH LATELY", false},  {" LAST WEEK", false},
       {" AT CHRISTMAS", false},      {" YEARS AGO", false},      {" THIS MORNING", false},
       {" BOSS", false},              {" LATELY", false},         {"", false},
-      {" HIS HOUSE", false},         {" STILL", false},
+      {" HIS HOUSE", false},         {" STILL", false},          {" ELSE KNOWS", true},
   };
   for (const Case& c : cases) EXPECT_EQ(beginsWithVerb(c.words), c.verb) << c.words;
 }
