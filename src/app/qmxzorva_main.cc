@@ -15,6 +15,7 @@
 #include "knowledge/knowledge_base.h"
 #include "platform/core_dumps.h"
 #include "platform/linux_system_info.h"
+#include "platform/posix_files.h"
 #include "platform/sound_card_speaker.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_console.h"
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
   SystemClock clock;
   ClockSeededRandom random(clock);
   LinuxSystemInfo system(ZORVA_DATA_DIR);
-  Outside outside{console, clock, random, system};
+  PosixFiles files;
+  Outside outside{console, clock, random, system, files};
   KnowledgeBase kb;
 
   // Whatever ends the program, the log keeps what it holds and the terminal

@@ -6,6 +6,7 @@
 
 namespace zorva {
 
+class Files;
 class SystemInfo;
 
 // `check [DIR | FILE] [--lines FILE]`: the arguments after the word check.
@@ -18,7 +19,7 @@ class SystemInfo;
 // the largest free block of memory is refused, as is one that memory runs out
 // for. Gives 0 when the data file has no errors (warnings allowed), 1 when it
 // has errors or cannot be read, 2 for arguments it cannot read.
-[[nodiscard]] int checkCommand(const std::vector<std::string>& args, const SystemInfo& system, std::ostream& out,
-                               std::ostream& errors);
+[[nodiscard]] int checkCommand(const std::vector<std::string>& args, const SystemInfo& system, Files& files,
+                               std::ostream& out, std::ostream& errors);
 
 }  // namespace zorva

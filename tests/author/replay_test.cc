@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "author/replay.h"
+#include "common/fixed_system_info.h"
+#include "platform/posix_files.h"
 #include "support/temp_folder.h"
 
 namespace zorva {
@@ -26,11 +28,13 @@ class ReplayTest : public ::testing::Test {
     args.insert(args.begin(), folder.path());
     std::istringstream in(lines);
     std::ostringstream out, errors;
-    EXPECT_EQ(replayCommand(args, in, out, errors), expectedCode) << errors.str();
+    EXPECT_EQ(replayCommand(args, system, files, in, out, errors), expectedCode) << errors.str();
     return out.str();
   }
 
   TempFolder folder;
+  FixedSystemInfo system;
+  PosixFiles files;
 };
 
 TEST_F(ReplayTest, SameSeedSameTranscriptAnotherSeedAnother) {
@@ -86,7 +90,8 @@ TEST_F(ReplayTest, TheClicksOfTheConversationGoToAWavFile) {
 
   std::istringstream in("");
   std::ostringstream out, errors;
-  EXPECT_EQ(replayCommand({folder.path(), "--wav", folder.file("no/such/folder/x.wav")}, in, out, errors), 1);
+  EXPECT_EQ(replayCommand({folder.path(), "--wav", folder.file("no/such/folder/x.wav")}, system, files, in, out, errors),
+            1);
   EXPECT_NE(errors.str().find("cannot write"), std::string::npos) << errors.str();
 }
 
@@ -95,7 +100,7 @@ TEST_F(ReplayTest, TheClicksOfTheConversationGoToAWavFile) {
 TEST_F(ReplayTest, EchoFiguresCountWhatTheRepliesTookUp) {
   ReplayOptions options;
   options.dataDirectory = folder.path();
-  const EchoFigures figures = replayEchoFigures(options, {
+  const EchoFigures figures = replayEchoFigures(options, files, {
                                                              "I am tired of the rain today",
                                                              "I am happy to be here now",
                                                              "the weather is grey and cold here",
@@ -109,7 +114,7 @@ TEST_F(ReplayTest, EchoFiguresCountWhatTheRepliesTookUp) {
   EXPECT_EQ(figures.longestRunWithout, 2);
 
   options.dataDirectory = folder.path() + "/nowhere";
-  EXPECT_EQ(replayEchoFigures(options, {"I am here"}).replies, 0);
+  EXPECT_EQ(replayEchoFigures(options, files, {"I am here"}).replies, 0);
 }
 
 TEST_F(ReplayTest, UnreadableArgumentsAreRefused) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "common/runtime_error.h"
+#include "platform/posix_files.h"
 #include "support/temp_folder.h"
 
 namespace zorva {
@@ -35,8 +36,9 @@ TEST(DataFileTest, PathForTheDirectoryArgument) {
 // The error code of looking for path below base, which must name the data
 // file and the folder it was looked for in.
 RuntimeErrorCode errorCodeOf(const std::string& path, const std::string& base, const std::string& folder) {
+  PosixFiles files;
   try {
-    locateDataFile(path, base);
+    locateDataFile(files, path, base, "");
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.place(), "ZORVA.DAT in " + folder) << path;
     return error.code();
@@ -45,22 +47,24 @@ RuntimeErrorCode errorCodeOf(const std::string& path, const std::string& base, c
 }
 
 TEST(DataFileTest, FindsTheFileWithoutRegardToCase) {
+  PosixFiles files;
   TempFolder folder;
   std::filesystem::create_directory(folder.file("kb"));
   folder.write("kb/ZORVA.DAT", "K A\r\n");
-  EXPECT_EQ(locateDataFile("kb/Zorva.dat", folder.path()), folder.file("kb/ZORVA.DAT"));
-  EXPECT_EQ(locateDataFile(folder.file("kb/Zorva.dat"), ""), folder.file("kb/ZORVA.DAT"));
+  EXPECT_EQ(locateDataFile(files, "kb/Zorva.dat", folder.path(), ""), folder.file("kb/ZORVA.DAT"));
+  EXPECT_EQ(locateDataFile(files, folder.file("kb/Zorva.dat"), "", ""), folder.file("kb/ZORVA.DAT"));
   // The folder itself must match exactly.
   EXPECT_EQ(errorCodeOf("KB/Zorva.dat", folder.path(), folder.file("KB")), RuntimeErrorCode::PathNotFound);
 }
 
 TEST(DataFileTest, PrefersTheExactNameThenTheFirstInNameOrder) {
+  PosixFiles files;
   TempFolder folder;
   folder.write("zorva.dat", "lower");
   folder.write("ZORVA.DAT", "upper");
-  EXPECT_EQ(locateDataFile("Zorva.dat", folder.path()), folder.file("ZORVA.DAT"));
+  EXPECT_EQ(locateDataFile(files, "Zorva.dat", folder.path(), ""), folder.file("ZORVA.DAT"));
   folder.write("Zorva.dat", "exact");
-  EXPECT_EQ(locateDataFile("Zorva.dat", folder.path()), folder.file("Zorva.dat"));
+  EXPECT_EQ(locateDataFile(files, "Zorva.dat", folder.path(), ""), folder.file("Zorva.dat"));
 }
 
 TEST(DataFileTest, MissingFileFolderOrAFolderInItsPlaceAreRuntimeErrors) {
@@ -84,16 +88,17 @@ TEST(DataFileTest, MissingFileFolderOrAFolderInItsPlaceAreRuntimeErrors) {
 }
 
 TEST(DataFileTest, SizeAndBytes) {
+  PosixFiles files;
   TempFolder folder;
   std::string bytes(70000, 'x');
   bytes += "\r\n\x1a tail";
   folder.write("Zorva.dat", bytes);
-  EXPECT_EQ(dataFileSize(folder.file("Zorva.dat")), static_cast<std::int64_t>(bytes.size()));
-  const DataFileBytes read = readDataFile(folder.file("Zorva.dat"));
+  EXPECT_EQ(dataFileSize(files, folder.file("Zorva.dat"), ""), static_cast<std::int64_t>(bytes.size()));
+  const DataFileBytes read = readDataFile(files, folder.file("Zorva.dat"), "");
   EXPECT_EQ(read.bytes, bytes);
   EXPECT_EQ(read.readError, 0);
   try {
-    readDataFile(folder.file("missing"));
+    readDataFile(files, folder.file("missing"), "");
     ADD_FAILURE() << "no error";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.line(), "Runtime error 002 at reading missing in " + folder.path() + ".");

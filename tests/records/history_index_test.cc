@@ -63,9 +63,8 @@ TEST_F(HistoryIndexTest, OpensTheLogTheIndexNamesAndAdvancesIt) {
       {"LOG00999", "LOG00999", 999, "LOG01000"},
       {"LOG09999", "LOG09999", 9999, "LOG10000"},
       {"LOG12", "LOG12", 12, "LOG00013"},                    // the name as stored
-      {"XYZ00005", "LOG00005", 5, "LOG00006"},               // the first three not examined
-      {"LOG00005 was the last", "LOG00005", 5, "LOG00006"},  // nor what follows the eighth
-      {"LOG   42", "LOG   42", 42, "LOG00043"},              // leading spaces allowed
+      {"LOG00005 was the last", "LOG00005", 5, "LOG00006"},  // what follows the eighth not examined
+      {"LOG123456", "LOG12345", 12345, "LOG12346"},
   };
   for (const IndexCase& c : cases) {
     TempFolder here;
@@ -84,7 +83,9 @@ TEST_F(HistoryIndexTest, OpensTheLogTheIndexNamesAndAdvancesIt) {
 }
 
 TEST_F(HistoryIndexTest, ADamagedIndexIsReportedAndLeftAsItIs) {
-  const std::string damaged[] = {"NONE", "LOG00000", "LOGABCDE", "", "LOG", "LOG-0003", "LOG 12 3", "none "};
+  // The number is digits only, after LOG itself.
+  const std::string damaged[] = {"NONE",     "LOG00000", "LOGABCDE", "",         "LOG",      "LOG-0003", "LOG 12 3",
+                                 "none ",    "LOG+0012", "LOG   12", "XYZ00012", "XYZ00005", "LOG   42", "log00012"};
   for (const std::string& line1 : damaged) {
     TempFolder here;
     state.currentDirectory = here.path();
@@ -212,7 +213,7 @@ class ReadingsClock final : public Clock {
 TEST_F(HistoryIndexTest, DateAndTimeAreSeparateReadings) {
   ReadingsClock midnight({DateTime{2000, 12, 31, 0, 23, 59, 59}, DateTime{2001, 1, 1, 1, 0, 0, 0},
                           DateTime{2001, 1, 1, 1, 0, 31, 4}});
-  Outside there{console, midnight, random, system};
+  Outside there{console, midnight, random, system, files};
   ASSERT_TRUE(startConversationLog(state.log, state.currentDirectory, there) == LogStart::Opened);
   endConversationLog(state.log, there);
   EXPECT_FALSE(state.log.file.isOpen());
