@@ -67,8 +67,9 @@ int main(int argc, char** argv) {
     return code;
   } catch (const RuntimeError& error) {
     finish();
-    // A write cut short by a signal (SIGXFSZ: past the file-size limit) ends
-    // the way that signal does.
+    // A failure met on the way out after a signal asked to end ends the
+    // way that signal does. (A write past the file-size limit is no signal:
+    // it fails as on a full disk, with its run-time error.)
     if (const int sig = console.stopSignal()) return 128 + sig;
     std::cerr << error.line() << '\n';
     if (!error.hint().empty()) std::cerr << error.hint() << '\n';

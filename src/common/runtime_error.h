@@ -45,7 +45,7 @@ std::string placeOf(std::string_view operation, const std::string& path);
 // Maps an errno value of a failed file operation onto the run-time error numbers.
 RuntimeErrorCode runtimeErrorCodeFor(int errnoValue, bool writing);
 
-// A signal (Ctrl-C, Ctrl-\, SIGTERM, SIGHUP, SIGXFSZ, SIGPIPE) asked the
+// A signal (Ctrl-C, Ctrl-\, SIGTERM, SIGHUP, SIGPIPE) asked the
 // program to end: it climbs to main like the exit word, which returns
 // 128 + signal.
 struct SignalStop {
