@@ -33,9 +33,9 @@ int MemoryFiles::enter(Op op, const std::string& path, unsigned mode) {
   calls_.push_back(Call{op, path, mode});
   for (auto it = changes_.begin(); it != changes_.end(); ++it) {
     if (it->op == op && matches(path, it->pathEnd)) {
-      const std::function<void(MemoryFiles&)> change = std::move(it->change);
+      const Change change = std::move(it->change);
       changes_.erase(it);
-      change(*this);
+      change(*this, path);
       break;
     }
   }
@@ -250,8 +250,8 @@ void MemoryFiles::failNext(Op op, std::string pathEnd, int error, int times) {
 
 void MemoryFiles::cutReads(std::string pathEnd, std::size_t bytes) { cuts_[std::move(pathEnd)] = bytes; }
 
-void MemoryFiles::beforeNext(Op op, std::string pathEnd, std::function<void(MemoryFiles&)> change) {
-  changes_.push_back(Change{op, std::move(pathEnd), std::move(change)});
+void MemoryFiles::beforeNext(Op op, std::string pathEnd, Change change) {
+  changes_.push_back(DueChange{op, std::move(pathEnd), std::move(change)});
 }
 
 FileKind MemoryFiles::kindAt(const std::string& path) const {

@@ -57,9 +57,10 @@ class MemoryFiles final : public Files {
   // The disk is full once `bytes` more have been appended: an append that
   // does not fit fails with ENOSPC and leaves nothing of itself.
   void setRoom(std::int64_t bytes) { room_ = bytes; }
-  // Runs change just before the next call of op on a matching path (a file
-  // vanishes, a link appears between two calls).
-  void beforeNext(Op op, std::string pathEnd, std::function<void(MemoryFiles&)> change);
+  // Runs change, with the call's path, just before the next call of op on a
+  // matching path (a file vanishes, a link appears between two calls).
+  using Change = std::function<void(MemoryFiles&, const std::string& path)>;
+  void beforeNext(Op op, std::string pathEnd, Change change);
 
   // Looking at the result. No link is followed.
   FileKind kindAt(const std::string& path) const;
@@ -83,10 +84,10 @@ class MemoryFiles final : public Files {
     int error;
     int times;
   };
-  struct Change {
+  struct DueChange {
     Op op;
     std::string pathEnd;
-    std::function<void(MemoryFiles&)> change;
+    Change change;
   };
   class OpenFile;
   friend class OpenFile;
@@ -105,7 +106,7 @@ class MemoryFiles final : public Files {
   std::map<std::string, std::shared_ptr<Node>> nodes_;
   std::vector<Call> calls_;
   std::vector<Fault> faults_;
-  std::vector<Change> changes_;
+  std::vector<DueChange> changes_;
   std::map<std::string, std::size_t> cuts_;
   unsigned umask_ = 022;
   std::int64_t now_ = 0;
