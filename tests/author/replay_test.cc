@@ -8,6 +8,7 @@
 
 #include "author/replay.h"
 #include "common/fixed_system_info.h"
+#include "common/memory_files.h"
 #include "platform/posix_files.h"
 #include "support/temp_folder.h"
 
@@ -115,6 +116,24 @@ TEST_F(ReplayTest, EchoFiguresCountWhatTheRepliesTookUp) {
 
   options.dataDirectory = folder.path() + "/nowhere";
   EXPECT_EQ(replayEchoFigures(options, files, {"I am here"}).replies, 0);
+}
+
+// The replay's history lies in memory: on disk it only reads the data file,
+// and makes no folder and no file anywhere (no scratch folder either).
+TEST_F(ReplayTest, WritesNothingOnDisk) {
+  MemoryFiles disk;
+  disk.putFile("/data/ZORVA.DAT", "K I AM\r\nR WHY DO YOU SAY YOU ARE *?\r\nK Klast\r\nR PLEASE GO ON.\r\n");
+  std::istringstream in("I am tired\n");
+  std::ostringstream out, errors;
+  ASSERT_EQ(replayCommand({"/data"}, system, disk, in, out, errors), 0) << errors.str();
+  EXPECT_NE(out.str().find("WHY DO YOU SAY YOU ARE TIRED?"), std::string::npos) << out.str();
+  for (const MemoryFiles::Call& call : disk.calls()) {
+    const bool looks =
+        call.op == MemoryFiles::Op::Read || call.op == MemoryFiles::Op::Status || call.op == MemoryFiles::Op::List;
+    EXPECT_TRUE(looks) << "a change on disk: " << call.path;
+  }
+  EXPECT_EQ(disk.namesIn("/"), std::vector<std::string>{"data"});
+  EXPECT_EQ(disk.namesIn("/data"), std::vector<std::string>{"ZORVA.DAT"});
 }
 
 TEST_F(ReplayTest, UnreadableArgumentsAreRefused) {
