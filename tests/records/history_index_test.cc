@@ -250,13 +250,15 @@ TEST_F(HistoryIndexTest, RealTrapsInTheHistoryFolder) {
     std::function<void(const TempFolder&)> set;
     LogStart outcome;
     std::set<std::string> entries;
+    const char* logName = nullptr;
+    const char* indexAfter = nullptr;
   } traps[] = {
       {"a read-only index",
        [](const TempFolder& f) { fs::permissions(f.file("HISTORY/ZORVHST.DAT"), fs::perms::owner_read); },
-       LogStart::Opened, {"LOG00005.LOG", "ZORVHST.DAT"}},
+       LogStart::Opened, {"LOG00005.LOG", "ZORVHST.DAT"}, "LOG00005", "LOG00006"},
       {"a link to the user's file at the next log",
        [](const TempFolder& f) { fs::create_symlink(f.file("bait"), f.file("HISTORY/LOG00005.LOG")); },
-       LogStart::Opened, {"LOG00005.LOG", "LOG00006.LOG", "ZORVHST.DAT"}},
+       LogStart::Opened, {"LOG00005.LOG", "LOG00006.LOG", "ZORVHST.DAT"}, "LOG00006", "LOG00007"},
       {"an endless index",
        [](const TempFolder& f) {
          fs::remove(f.file("HISTORY/ZORVHST.DAT"));
@@ -280,6 +282,14 @@ TEST_F(HistoryIndexTest, RealTrapsInTheHistoryFolder) {
     state.log.file.close();
     EXPECT_EQ(here.read("bait"), bait);
     EXPECT_EQ(entriesOf(here.file("HISTORY")), trap.entries) << "no temporary index is left";
+    if (trap.logName) {
+      EXPECT_TRUE(log(here, trap.logName).starts_with("QMX-Zorva V3.86 log file #")) << log(here, trap.logName);
+      EXPECT_EQ(here.read(kIndex), indexOf(trap.indexAfter));
+    }
+    if (trap.entries.count("LOG00006.LOG")) {
+      EXPECT_EQ(fs::symlink_status(here.file("HISTORY/LOG00005.LOG")).type(), fs::file_type::symlink)
+          << "the trap is still the trap";
+    }
   }
 }
 
@@ -408,8 +418,11 @@ TEST_F(HistoryFaultTest, NothingIsLostAndNothingIsWrittenThroughALink) {
     fault.set(memory);
     const std::string indexBefore = memory.bytesAt(at("ZORVHST.DAT"));
     std::map<std::string, std::string> links;
-    for (const std::string& name : memory.namesIn(kFolder))
-      if (memory.kindAt(at(name)) == FileKind::Link) links[name] = memory.linkAt(at(name));
+    std::map<std::string, FileKind> kinds;
+    for (const std::string& name : memory.namesIn(kFolder)) {
+      kinds[name] = memory.kindAt(at(name));
+      if (kinds[name] == FileKind::Link) links[name] = memory.linkAt(at(name));
+    }
 
     int error = 0;
     std::optional<LogStart> outcome;
@@ -440,6 +453,11 @@ TEST_F(HistoryFaultTest, NothingIsLostAndNothingIsWrittenThroughALink) {
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected) << "no temporary index is left";
     for (const auto& [name, target] : links) {
       EXPECT_EQ(memory.linkAt(at(name)), target) << name << " is still the trap";
+    }
+    for (const std::string& name : fault.left) {
+      if (kinds.count(name)) {
+        EXPECT_EQ(memory.kindAt(at(name)), kinds[name]) << name << " is still the trap";
+      }
     }
     for (const MemoryFiles::Call& call : memory.calls()) {
       if (call.op == Op::CreateNew) {
