@@ -80,8 +80,8 @@ class Files {
 // ZORVHST.DAT is written as ZORVHST.TAG.TMP, TAG eight hexadecimal digits
 // no other run picks; one that cannot be written whole is removed, and so
 // are the temporaries of path older than an hour (left by a run killed
-// mid-write). The new file keeps the mode of the plain file it replaces, or
-// is born with mode. Gives 0 or the errno, and then in failedPath the file
+// mid-write). The new file is born with the mode of the plain file it
+// replaces, or else with mode (the umask narrows either). Gives 0 or the errno, and then in failedPath the file
 // it failed on.
 [[nodiscard]] int replaceFile(Files& files, const std::string& path, std::string_view bytes, unsigned mode,
                               std::string& failedPath);

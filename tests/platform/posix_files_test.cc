@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -215,6 +217,24 @@ TEST(PosixFilesTest, CreationModesUnderTheUmask) {
     }
     EXPECT_EQ(asked, (std::vector<unsigned>{0700, 0600, 0666, 0640}));
   }
+}
+
+// A temporary a killed run left goes at the next rewrite once it is more
+// than an hour old, by the age the real status reads from its time stamp.
+TEST(PosixFilesTest, AStaleTemporaryGoesAtTheNextRewrite) {
+  TempFolder folder;
+  folder.write("ZORVHST.DAT", "LOG00003\r\n");
+  folder.write("ZORVHST.0000ABCD.TMP", "killed two hours ago");
+  folder.write("ZORVHST.0000ABCE.TMP", "killed a minute ago");
+  const struct timeval twoHoursAgo[2] = {{time(nullptr) - 7200, 0}, {time(nullptr) - 7200, 0}};
+  ASSERT_EQ(utimes(folder.file("ZORVHST.0000ABCD.TMP").c_str(), twoHoursAgo), 0);
+  PosixFiles files;
+  EXPECT_GE(files.status(folder.file("ZORVHST.0000ABCD.TMP"), Links::DontFollow).ageSeconds, 7200);
+  std::string failed;
+  ASSERT_EQ(replaceFile(files, folder.file("ZORVHST.DAT"), "LOG00004\r\n", kPrivateFileMode, failed), 0);
+  EXPECT_EQ(folder.read("ZORVHST.DAT"), "LOG00004\r\n");
+  EXPECT_FALSE(folder.exists("ZORVHST.0000ABCD.TMP"));
+  EXPECT_TRUE(folder.exists("ZORVHST.0000ABCE.TMP"));
 }
 
 // Past the file-size limit a write is cut short and then fails: the real
