@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>  // mkfifo
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 
+#include "common/memory_files.h"
 #include "common/runtime_error.h"
 #include "platform/posix_files.h"
 #include "support/temp_folder.h"
@@ -102,6 +105,48 @@ TEST(DataFileTest, SizeAndBytes) {
     ADD_FAILURE() << "no error";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.line(), "Runtime error 002 at reading missing in " + folder.path() + ".");
+  }
+}
+
+// The reader's faults, on the in-memory file system: a read that fails
+// half-way keeps what came before it and says why; a file that vanishes or
+// turns into a trap between the look and the read is a run-time error.
+TEST(DataFileTest, FaultsWhileReading) {
+  using Op = MemoryFiles::Op;
+  const std::string bytes = "K MOTHER\r\nR TELL ME MORE.\r\n";
+  const struct {
+    const char* name;
+    std::function<void(MemoryFiles&)> set;
+    std::string read;  // the bytes read, when no error is thrown
+    int readError;
+    int thrown;
+  } cases[] = {
+      {"a whole read", [](MemoryFiles&) {}, bytes, 0, 0},
+      {"a read cut short", [](MemoryFiles& m) { m.cutReads("ZORVA.DAT", 9); }, bytes.substr(0, 9), 100, 0},
+      {"a file that cannot be opened", [](MemoryFiles& m) { m.failNext(Op::Read, "ZORVA.DAT", EACCES); }, "", 0, 5},
+      {"a file that vanishes after it was found",
+       [](MemoryFiles& m) {
+         m.beforeNext(Op::Read, "ZORVA.DAT", [](MemoryFiles& f, const std::string& path) { (void)f.remove(path); });
+       },
+       "", 0, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryFiles files;
+    files.putFile("/kb/ZORVA.DAT", bytes);
+    c.set(files);
+    const std::string found = locateDataFile(files, "Zorva.dat", "/kb", "/kb");
+    EXPECT_EQ(found, "/kb/ZORVA.DAT");
+    EXPECT_EQ(dataFileSize(files, found, "/kb"), static_cast<std::int64_t>(bytes.size()));
+    try {
+      const DataFileBytes read = readDataFile(files, found, "/kb");
+      EXPECT_EQ(read.bytes, c.read);
+      EXPECT_EQ(read.readError, c.readError);
+      EXPECT_EQ(c.thrown, 0);
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.number(), c.thrown);
+      EXPECT_EQ(error.place(), "reading ZORVA.DAT in /kb");
+    }
   }
 }
 
