@@ -8,6 +8,7 @@
 
 #include "author/kb_check.h"
 #include "author/kb_line_coverage.h"
+#include "author/kb_senses.h"
 #include "author/replay.h"
 #include "common/file_paths.h"
 #include "common/files.h"
@@ -19,12 +20,14 @@ namespace zorva {
 
 namespace {
 
-constexpr const char* kUsage = "usage: qmxzorva-kb check [DIR | FILE] [--lines FILE]";
+constexpr const char* kUsage = "usage: qmxzorva-kb check [DIR | FILE] [--lines FILE] [--senses FILE]";
 
 struct CheckOptions {
   std::string dataPath;  // a file or a directory; empty for the current directory
   std::string linesPath;
   bool withLines = false;
+  std::string sensesPath;
+  bool withSenses = false;
 };
 
 bool readOptions(const std::vector<std::string>& args, CheckOptions& options, std::ostream& errors) {
@@ -33,6 +36,9 @@ bool readOptions(const std::vector<std::string>& args, CheckOptions& options, st
     if (args[i] == "--lines" && i + 1 < args.size()) {
       options.linesPath = args[++i];
       options.withLines = true;
+    } else if (args[i] == "--senses" && i + 1 < args.size()) {
+      options.sensesPath = args[++i];
+      options.withSenses = true;
     } else if (!havePath && args[i].rfind("--", 0) != 0) {
       options.dataPath = args[i];
       havePath = true;
@@ -152,7 +158,18 @@ int checkCommand(const std::vector<std::string>& args, const SystemInfo& system,
     writeCoverageReport(check, coverLines(check, *lines), out);
     if (!check.hasErrors()) writeReplayFigures(files, file, here, *lines, out);
   }
-  return check.hasErrors() ? 1 : 0;
+  bool sensesErrors = false;
+  if (options.withSenses) {
+    const FileRead read = files.read(options.sensesPath, std::numeric_limits<std::size_t>::max());
+    if (read.openError != 0 || read.readError != 0) {
+      errors << "qmxzorva-kb check: cannot open the senses file " << options.sensesPath << "\n";
+      return 1;
+    }
+    const KbSenses senses = checkSenses(check, read.bytes);
+    writeSensesReport(check, senses, options.sensesPath, out);
+    sensesErrors = !senses.errors.empty();
+  }
+  return check.hasErrors() || sensesErrors ? 1 : 0;
 }
 
 }  // namespace zorva

@@ -122,7 +122,7 @@ EchoFigures replayEchoFigures(const ReplayOptions& options, Files& disk, const s
         if (!answering) return;
         answering = false;
         const ReplySource& source = state.replySource;
-        const bool fromKey = state.speechSource == "reply" && source.kind == ReplySource::Kind::Key;
+        const bool fromKey = state.speechSource == "reply" && source.fromLineKey();
         const bool echoing = fromKey && source.echoesLine;
         const bool withKey = echoing || (fromKey && source.namesKey);
         ++figures.replies;
