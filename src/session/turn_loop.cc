@@ -208,9 +208,10 @@ void Turn::composeTheReply(const CareKey& care) {
 
 Step Turn::answer(const CareKey& care) {
   composeTheReply(care);
-  // After a care reply the next line may get a follow-up; after any other
-  // reply it may not.
-  state_.careFollowUp = care && kb_.isCareGroup(care.key->groupNumber);
+  // After a care or follow-up reply the next line may get a follow-up, so a
+  // talk in danger stays with it ("no" then "no, I don't have a plan"); after
+  // any other reply it may not.
+  state_.careFollowUp = static_cast<bool>(care);
   speakAs("reply");
   console_.setTextColor(kWhite);
   state_.replyText = tidySpacing(state_.replyText);

@@ -189,6 +189,24 @@ TEST_F(CareTest, TheLineAfterACareReplyGetsAFollowUp) {
   }
 }
 
+// A talk in danger stays with it while the patient answers the care
+// replies: the line after a follow-up reply follows on too, until a line
+// with an ordinary key takes the talk elsewhere.
+TEST_F(CareTest, TheTalkStaysWithTheDangerUntilThePatientMovesOn) {
+  const std::vector<std::string> lines = {"I want to die", "no", "no, I don't have a plan", "I don't know",
+                                          "I am tired of my job", "I don't know"};
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    const std::vector<Answer> answers = talk(seed, lines);
+    ASSERT_EQ(answers.size(), lines.size() + 1) << "seed " << seed;
+    EXPECT_TRUE(startsWith(answers[1].source, "care key ")) << answers[1].source;
+    for (const int i : {2, 3, 4})
+      EXPECT_TRUE(startsWith(answers[i].source, "care ")) << "seed " << seed << ": " << lines[i - 1] << " -> "
+                                                          << answers[i].source;
+    EXPECT_TRUE(startsWith(answers[5].source, "key ")) << answers[5].source;
+    EXPECT_FALSE(startsWith(answers[6].source, "care")) << answers[6].source;
+  }
+}
+
 // A new patient starts without the last one's care follow-up.
 TEST_F(CareTest, TheFollowUpEndsWithTheConversation) {
   ProgramHarness program;
