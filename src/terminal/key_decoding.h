@@ -62,9 +62,13 @@ std::vector<int> dosKeysForEscapeSequence(std::string_view afterEscape);
 // - OSC, DCS, APC and PM (ESC ] P _ ^): a string up to BEL or the C1 ST
 //   (0x9C); an Escape ends it too, and ESC \ (the usual ST) is a whole
 //   sequence of its own.
+// - an X10 mouse report: ESC [ M and three characters of any value.
 // Any other character after the Escape, or one that cannot belong to the
 // sequence begun, is Refused: it is input of its own, and the Escape (or the
-// sequence before it) stands alone. A sequence longer than kLimit ends there.
+// sequence before it) stands alone. A CSI longer than kLimit is still read
+// to its final byte (a typed letter would be one), keeping only its first
+// kLimit characters, which then name no key; a string longer than kLimit
+// ends there, so that one whose end was lost cannot swallow what follows.
 class EscapeSequence {
  public:
   static constexpr std::size_t kLimit = 256;
@@ -78,9 +82,9 @@ class EscapeSequence {
   bool isString() const;
 
  private:
-
   std::string text_;
   std::size_t length_ = 0;
+  int mouseBytesLeft_ = 0;
 };
 
 // One reading of the terminal: a character, a special key the library
