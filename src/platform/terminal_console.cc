@@ -224,6 +224,11 @@ TerminalConsole::Opening TerminalConsole::open(Speaker& speaker) {
 
   getmaxyx(stdscr, terminal->size.rows, terminal->size.columns);
   terminal->painter = std::make_unique<TerminalPainter>(terminal->codes());
+  // What a crash sends in place of the library's ending: plain attributes,
+  // the cursor seen at the bottom left, the keypad as it was, the shell's
+  // own screen.
+  terminal->signals.terminalTaken(capability("sgr0") + withParameters(capability("cup"), terminal->size.rows - 1, 0) +
+                                  capability("cnorm") + capability("rmkx") + capability("rmcup"));
   if (!terminal->size.fits()) {
     const TerminalSize small = terminal->size;
     endwin();
@@ -247,6 +252,7 @@ void TerminalConsole::close() {
   t.open = false;
   t.handBack();
   endwin();
+  t.signals.terminalGivenBack();
   delscreen(t.screen);
   t.screen = nullptr;
 }
