@@ -68,7 +68,7 @@ class TerminalConsole final : public ScreenConsole {
   explicit TerminalConsole(std::unique_ptr<Terminal> terminal);
 
   void readInput(int timeoutMs);
-  void readEscape();
+  void readEscape(const std::string& begun = {});
   void answerSignals();
   void takeResize();
   void paint(bool everything);

@@ -160,7 +160,7 @@ EscapeSequence::Step EscapeSequence::add(char32_t character) {
   return character >= 0x40 ? Step::Whole : Step::More;
 }
 
-std::vector<int> dosKeysAfterEscape(const std::function<TerminalInput()>& next) {
+std::vector<int> dosKeysAfterEscape(const std::function<TerminalInput()>& next, std::string_view begun) {
   using Kind = TerminalInput::Kind;
   std::vector<int> keys;
   auto add = [&keys](const std::vector<int>& more) { keys.insert(keys.end(), more.begin(), more.end()); };
@@ -168,6 +168,10 @@ std::vector<int> dosKeysAfterEscape(const std::function<TerminalInput()>& next) 
     EscapeSequence sequence;
     TerminalInput input;
     EscapeSequence::Step step = EscapeSequence::Step::More;
+    for (const char c : begun) {
+      if (step == EscapeSequence::Step::More) step = sequence.add(static_cast<unsigned char>(c));
+    }
+    begun = {};
     while (step == EscapeSequence::Step::More) {
       input = next();
       if (input.kind != Kind::Character) break;

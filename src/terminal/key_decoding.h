@@ -32,6 +32,7 @@ inline constexpr int kBegin = 0542;
 inline constexpr int kEnd = 0550;
 inline constexpr int kFind = 0552;    // what some terminals send for Home
 inline constexpr int kSelect = 0601;  // ... and for End
+inline constexpr int kMouse = 0631;  // the terminal description's mouse prefix
 inline constexpr int kResize = 0632;
 }  // namespace curses_key
 
@@ -98,8 +99,10 @@ struct TerminalInput {
 // The keys for an Escape the library did not match, reading what follows it
 // with next(): alone it is the Escape key (27); a whole sequence gives the
 // key it names, or nothing; a character refused after it is a key of its own,
-// and a further Escape starts afresh.
-std::vector<int> dosKeysAfterEscape(const std::function<TerminalInput()>& next);
+// and a further Escape starts afresh. begun is what of the sequence was read
+// already: after the library's mouse key (kMouse), the rest of its prefix
+// ("[M" for an X10 report, "[<" for an SGR one) is read whole this way.
+std::vector<int> dosKeysAfterEscape(const std::function<TerminalInput()>& next, std::string_view begun = {});
 
 // Everything a terminal sent in one piece, as UTF-8: characters as
 // dosKeysForCharacter has them, escape sequences read as dosKeysAfterEscape

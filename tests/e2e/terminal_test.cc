@@ -497,22 +497,33 @@ TEST_F(TerminalTest, EverySignalThatEndsTheProgramGivesTheTerminalBack) {
 }
 
 TEST_F(TerminalTest, EscapeSequencesTheProgramDoesNotKnowTypeNothing) {
-  TmuxTerminal term({kProgram, kData}, work.path());
-  beginConversation(term, "dan");
-  if (HasFatalFailure()) return;
-  // A title request, a long CSI, a device-control string, an application
-  // string: none of it is a key.
-  term.type("\x1b]0;PWNED\x07");
-  term.type("\x1b[99999;;;;;;;;;;;;;;;;;;;;;;;;1X");
-  term.type("\x1bPq#0;2;0;0;0#0~~@@\x1b\\");
-  term.type("\x1b_Gi=1;OK\x1b\\");
-  typeLine(term, "hello there");
-  if (HasFatalFailure()) return;
-  ASSERT_TRUE(term.waitFor(atEmptyPrompt(term, "hello there"), "the next prompt"));
-  term.keys({"C-c"});
-  ASSERT_TRUE(term.waitForExit());
-  const std::vector<std::string> log = lines(work.read("HISTORY/LOG00001.LOG"));
-  EXPECT_NE(std::find(log.begin(), log.end(), "Dan  : hello there"), log.end()) << work.read("HISTORY/LOG00001.LOG");
+  // The library knows ESC [ M as its mouse key where the terminal's
+  // description says so (screen), and leaves it to the program elsewhere.
+  for (const char* type : {"xterm-256color", "screen"}) {
+    SCOPED_TRACE(type);
+    TempFolder folder;
+    TmuxTerminal term({kProgram, kData}, folder.path(), {}, {std::string("TERM=") + type});
+    beginConversation(term, "dan");
+    if (HasFatalFailure()) return;
+    // A title request, a long CSI, a device-control string, an application
+    // string, a CSI longer than the decoder keeps, X10 and SGR mouse
+    // reports: none of it is a key.
+    term.type("\x1b]0;PWNED\x07");
+    term.type("\x1b[99999;;;;;;;;;;;;;;;;;;;;;;;;1X");
+    term.type("\x1bPq#0;2;0;0;0#0~~@@\x1b\\");
+    term.type("\x1b_Gi=1;OK\x1b\\");
+    term.type("\x1b[" + std::string(300, '1') + "X");
+    term.type("\x1b[M !!\x1b[M`5(");
+    term.type("\x1b[<0;10;5M");
+    typeLine(term, "hello there");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(term.waitFor(atEmptyPrompt(term, "hello there"), "the next prompt"));
+    term.keys({"C-c"});
+    ASSERT_TRUE(term.waitForExit());
+    const std::vector<std::string> log = lines(folder.read("HISTORY/LOG00001.LOG"));
+    EXPECT_NE(std::find(log.begin(), log.end(), "Dan  : hello there"), log.end())
+        << folder.read("HISTORY/LOG00001.LOG");
+  }
 }
 
 TEST_F(TerminalTest, ATerminalThatGoesAwayEndsTheProgramAsAHangUp) {

@@ -112,14 +112,17 @@ TEST(KeyDecodingTest, AnEndlessSequenceEndsAtTheLimit) {
   EXPECT_EQ(afterEscape(csi), Keys{}) << "the limit's character ends it";
 }
 
-// As the console reads it: the sequence after an Escape, then each
-// character the decoder left unread typed as a key.
-Keys typedAfterEscape(const std::string& sent) {
+// As the console reads it: the sequence after an Escape (begun: what of it
+// was read already), then each character the decoder left unread typed as a
+// key.
+Keys typedAfterEscape(const std::string& sent, std::string_view begun = {}) {
   std::size_t at = 0;
-  Keys keys = dosKeysAfterEscape([&] {
-    if (at == sent.size()) return TerminalInput{};
-    return TerminalInput{TerminalInput::Kind::Character, static_cast<unsigned char>(sent[at++])};
-  });
+  Keys keys = dosKeysAfterEscape(
+      [&] {
+        if (at == sent.size()) return TerminalInput{};
+        return TerminalInput{TerminalInput::Kind::Character, static_cast<unsigned char>(sent[at++])};
+      },
+      begun);
   for (; at < sent.size(); ++at) {
     for (int key : dosKeysForCharacter(static_cast<unsigned char>(sent[at]))) keys.push_back(key);
   }
@@ -150,6 +153,12 @@ TEST(KeyDecodingTest, OverlongSequencesAndMouseReportsAreSwallowedWhole) {
     EXPECT_EQ(typedAfterEscape(c.sent), c.keys) << c.sent;
     EXPECT_EQ(dosKeysForTerminalInput("\x1b" + c.sent), c.keys) << c.sent;
   }
+  // The library took the report's prefix for its mouse key: the rest goes.
+  const struct {
+    const char* prefix;
+    std::string sent;
+  } afterMouseKey[] = {{"[M", " !!ok"}, {"[M", "\xff\x1b\x7fok"}, {"[<", "0;10;5Mok"}, {"[<", "64;1;1mok"}};
+  for (const auto& c : afterMouseKey) EXPECT_EQ(typedAfterEscape(c.sent, c.prefix), (Keys{'o', 'k'})) << c.prefix << c.sent;
   // A report cut short by silence types nothing; in one piece, a sequence
   // cut off at its end is the Escape key and its characters, as any other.
   EXPECT_EQ(typedAfterEscape("[Ma"), Keys{});
