@@ -44,12 +44,13 @@ std::int64_t steadyNs() {
 void quietErrors(const char*, int, const char*, int, const char*, ...) {}
 
 // The program's signals are for the main thread, whose waits they cut
-// short; only a crash of this thread is its own.
-void leaveSignalsToTheMainThread() {
+// short: the sound thread is started with them blocked (it inherits the
+// mask); only a crash of that thread is its own.
+sigset_t signalsOfTheMainThread() {
   sigset_t signals;
   sigfillset(&signals);
   for (const int crash : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) sigdelset(&signals, crash);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  return signals;
 }
 
 struct Change {
@@ -91,7 +92,6 @@ void SoundCardSpeaker::Device::post(int hertz) {
 }
 
 void SoundCardSpeaker::Device::run() {
-  leaveSignalsToTheMainThread();
   const std::int64_t startNs = steadyNs();
   snd_pcm_t* pcm = nullptr;
   // Opened without waiting, so that a device held by another program means
@@ -160,11 +160,15 @@ void SoundCardSpeaker::Device::play(snd_pcm_t* pcm, snd_pcm_uframes_t period) {
 
 SoundCardSpeaker::SoundCardSpeaker() : device_(std::make_shared<Device>()) {
   snd_lib_error_set_handler(quietErrors);
+  const sigset_t blocked = signalsOfTheMainThread();
+  sigset_t before;
+  pthread_sigmask(SIG_BLOCK, &blocked, &before);
   try {
     std::thread([device = device_] { device->run(); }).detach();
   } catch (const std::system_error&) {
     device_->finished = true;  // no thread: no sound
   }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 SoundCardSpeaker::~SoundCardSpeaker() {
