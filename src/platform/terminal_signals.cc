@@ -27,12 +27,13 @@ constexpr std::size_t kResetLimit = 1024;
 char resetBytes[kResetLimit];
 std::size_t resetLength = 0;
 
-// Ctrl-\ (SIGQUIT), a file grown past the size limit (SIGXFSZ; the write
-// then fails instead of killing us mid-line), the processor time limit
-// (SIGXCPU), a closed pipe (SIGPIPE) and every other signal that would end
-// the program by default end it as orderly as SIGTERM does.
-constexpr int kStopSignals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGXFSZ, SIGXCPU,  SIGPIPE, SIGUSR1,
-                                SIGUSR2, SIGALRM,   SIGVTALRM, SIGPROF, SIGIO,   SIGPWR, SIGSTKFLT};
+// Ctrl-\ (SIGQUIT), the processor time limit (SIGXCPU), a closed pipe
+// (SIGPIPE) and every other signal that would end the program by default
+// end it as orderly as SIGTERM does. A file grown past the size limit
+// (SIGXFSZ) is ignored: the write then fails with EFBIG, and the program
+// ends with the run-time error of a full disk.
+constexpr int kStopSignals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGXCPU, SIGPIPE, SIGUSR1,  SIGUSR2,
+                                SIGALRM, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
 
 // A stack of its own for the crash handler, so that running out of stack
@@ -79,6 +80,7 @@ std::vector<Answer> answers() {
   for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) list.push_back({sig, onStop, 0});
   list.push_back({SIGTSTP, onSuspend, 0});
   list.push_back({SIGCONT, onContinue, 0});
+  list.push_back({SIGXFSZ, SIG_IGN, 0});
   for (const int sig : kCrashSignals) list.push_back({sig, onCrash, SA_ONSTACK});
   return list;
 }

@@ -7,9 +7,10 @@ namespace zorva {
 
 // The signals the terminal console answers. Every signal whose default
 // action ends the program asks it to end, noticed at the next wait: Ctrl-C
-// (SIGINT), SIGTERM, SIGHUP, Ctrl-\ (SIGQUIT), SIGXFSZ, SIGXCPU, SIGPIPE,
-// SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT and
-// the real-time signals. Ctrl-Z (SIGTSTP) asks it to step aside until it is
+// (SIGINT), SIGTERM, SIGHUP, Ctrl-\ (SIGQUIT), SIGXCPU, SIGPIPE, SIGUSR1,
+// SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT and the
+// real-time signals; SIGXFSZ is ignored (a write past the file-size limit
+// fails instead, as on a full disk). Ctrl-Z (SIGTSTP) asks it to step aside until it is
 // continued; SIGCONT says it was continued, however it was stopped. A crash
 // (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS) gives the
 // terminal back on the spot, from what was prepared for it, and then ends
