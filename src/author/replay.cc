@@ -25,6 +25,7 @@
 #include "knowledge/knowledge_base.h"
 #include "session/program.h"
 #include "session/session_state.h"
+#include "session/start_up.h"
 
 namespace zorva {
 
@@ -71,9 +72,21 @@ int play(const ReplayOptions& options, Files& disk, const std::vector<std::strin
   ScriptedPatient patient(state);
   patient.lines.assign(lines.begin(), lines.end());
   patient.names = {options.name};
-  console.setIdle([&patient](ScriptedConsole& c) { patient.act(c); });
+  // Until the first log line, the screen of each wait is kept: a program
+  // that ends before any conversation (a data file refused, a clock set too
+  // early) said why there only, and shows it on errors.
+  bool logged = false;
+  std::string screenBeforeLog;
+  console.setIdle([&](ScriptedConsole& c) {
+    if (!logged) screenBeforeLog = c.screenText();
+    patient.act(c);
+  });
   traceSpeech(
-      state, [&](std::string_view line) { onLine(line, state); },
+      state,
+      [&](std::string_view line) {
+        logged = true;
+        onLine(line, state);
+      },
       [&](std::string_view line, const std::string& source) { onZorva(line, source, state); });
 
   int code = 0;
@@ -83,6 +96,13 @@ int play(const ReplayOptions& options, Files& disk, const std::vector<std::strin
   } catch (const RuntimeError& error) {
     errors << error.line() << '\n';
     code = error.number();
+  }
+  if (code == 0 && !logged) {
+    std::istringstream screen(screenBeforeLog.substr(0, screenBeforeLog.find_last_not_of('\n') + 1));
+    for (std::string row; std::getline(screen, row);) errors << visibleText(row) << '\n';
+    // The clock check is an orderly end; anything else here is a data file
+    // that the loader refused, which must not pass for a silent success.
+    if (!clockBeforeMarch2000(options.date)) code = 1;
   }
   std::string failed;
   if (!options.wavPath.empty() && replaceFile(disk, options.wavPath, wavFromTones(console.tones()), kWavMode, failed)) {

@@ -33,8 +33,11 @@ struct ReplayOptions {
 // date and lines always give the same output. With a wavPath the program
 // runs with its sound on, as a patient hears it (the clicks' pitches are
 // drawn, so the conversation may differ from one replayed without), and the
-// clicks are written there (wavFromTones). Gives the program's exit code, or 1
-// when the WAV file cannot be written.
+// clicks are written there (wavFromTones). A program that ends before its
+// first log line shows its screen as it last waited on `errors`: a data file
+// the loader refused (empty, not one the program reads, no fallback replies)
+// gives exit code 1. Otherwise gives the program's exit code, or 1 when the
+// WAV file cannot be written.
 [[nodiscard]] int replay(const ReplayOptions& options, Files& disk, std::istream& lines, std::ostream& out,
                          std::ostream& errors);
 

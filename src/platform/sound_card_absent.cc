@@ -9,5 +9,6 @@ SoundCardSpeaker::SoundCardSpeaker() = default;
 SoundCardSpeaker::~SoundCardSpeaker() = default;
 void SoundCardSpeaker::toneOn(int) {}
 void SoundCardSpeaker::toneOff() {}
+bool SoundCardSpeaker::audible() const { return false; }
 
 }  // namespace zorva

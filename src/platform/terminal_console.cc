@@ -43,7 +43,7 @@ static_assert(curses_key::kKeypadUpperLeft == KEY_A1 && curses_key::kKeypadUpper
 static_assert(curses_key::kKeypadLowerLeft == KEY_C1 && curses_key::kKeypadLowerRight == KEY_C3);
 static_assert(curses_key::kBegin == KEY_BEG && curses_key::kEnd == KEY_END);
 static_assert(curses_key::kFind == KEY_FIND && curses_key::kSelect == KEY_SELECT);
-static_assert(curses_key::kResize == KEY_RESIZE);
+static_assert(curses_key::kResize == KEY_RESIZE && curses_key::kMouse == KEY_MOUSE);
 
 namespace {
 
@@ -122,6 +122,9 @@ struct TerminalConsole::Terminal {
   bool hungUp = false;
   Pacer pacer;
   bool toneSounding = false;
+  // The mouse prefix after its Escape, when the terminal's description has
+  // one: the library reports it as a key, the rest of the report follows.
+  std::string mousePrefix;
 
   void startColors();
   TerminalCodes codes() const;
@@ -222,8 +225,14 @@ TerminalConsole::Opening TerminalConsole::open(Speaker& speaker) {
     terminal->glyphs[code] = unicode && wcwidth(wide) == 1 ? wide : static_cast<wchar_t>(cp437ToAscii(c));
   }
 
+  if (const std::string mouse = capability("kmous"); mouse.starts_with('\x1b')) terminal->mousePrefix = mouse.substr(1);
   getmaxyx(stdscr, terminal->size.rows, terminal->size.columns);
   terminal->painter = std::make_unique<TerminalPainter>(terminal->codes());
+  // What a crash sends in place of the library's ending: plain attributes,
+  // the cursor seen at the bottom left, the keypad as it was, the shell's
+  // own screen.
+  terminal->signals.terminalTaken(capability("sgr0") + withParameters(capability("cup"), terminal->size.rows - 1, 0) +
+                                  capability("cnorm") + capability("rmkx") + capability("rmcup"));
   if (!terminal->size.fits()) {
     const TerminalSize small = terminal->size;
     endwin();
@@ -247,6 +256,7 @@ void TerminalConsole::close() {
   t.open = false;
   t.handBack();
   endwin();
+  t.signals.terminalGivenBack();
   delscreen(t.screen);
   t.screen = nullptr;
 }
@@ -329,6 +339,8 @@ void TerminalConsole::readInput(int timeoutMs) {
     if (got == KEY_CODE_YES) {
       if (character == KEY_RESIZE) {
         takeResize();
+      } else if (character == KEY_MOUSE) {
+        readEscape(t.mousePrefix);
       } else {
         for (int key : dosKeysForKeyCode(static_cast<int>(character))) t.keys.push_back(key);
       }
@@ -343,8 +355,9 @@ void TerminalConsole::readInput(int timeoutMs) {
 
 // An Escape the library did not match, and what follows it at once: a
 // sequence the library's terminal description does not know (tmux's Home is
-// ESC [ 1 ~, a terminal answers with an OSC string) is read whole.
-void TerminalConsole::readEscape() {
+// ESC [ 1 ~, a terminal answers with an OSC string) is read whole. So is
+// the rest of a mouse report, whose prefix (begun) the library took for a key.
+void TerminalConsole::readEscape(const std::string& begun) {
   Terminal& t = *terminal_;
   const std::vector<int> keys = dosKeysAfterEscape([] {
     wtimeout(stdscr, kSequenceWaitMs);
@@ -353,7 +366,7 @@ void TerminalConsole::readEscape() {
     if (got == ERR) return TerminalInput{};
     return TerminalInput{got == KEY_CODE_YES ? TerminalInput::Kind::KeyCode : TerminalInput::Kind::Character,
                          static_cast<int>(c)};
-  });
+  }, begun);
   t.keys.insert(t.keys.end(), keys.begin(), keys.end());
 }
 

@@ -20,10 +20,12 @@ class Speaker;
 // (Pacer), so the time spent drawing does not add up; waiting for a key
 // sleeps until a key, a signal or a resize comes, and at most a second.
 //
-// Signals: Ctrl-C, Ctrl-\, SIGTERM, SIGHUP and SIGPIPE make the
-// next wait (nextKey, keyWaiting, delayMs) throw SignalStop, and so does a
-// terminal that has gone away (as SIGHUP); Ctrl-Z steps aside to the shell
-// and comes back with a full redraw. A terminal that becomes smaller than 80x25
+// Signals: Ctrl-C, Ctrl-\, SIGTERM, SIGHUP and every other signal that
+// ends a program by default (TerminalSignals) make the next wait (nextKey,
+// keyWaiting, delayMs) throw SignalStop, and so does a terminal that has
+// gone away (as SIGHUP); a crash gives the terminal back before the program
+// dies of it; Ctrl-Z steps aside to the shell and comes back with a full
+// redraw. A terminal that becomes smaller than 80x25
 // shows a short notice until it is large enough again; nothing is lost.
 // The terminal is restored by close() or by the destructor, whichever comes
 // first, so also when an exception leaves main.
@@ -66,7 +68,7 @@ class TerminalConsole final : public ScreenConsole {
   explicit TerminalConsole(std::unique_ptr<Terminal> terminal);
 
   void readInput(int timeoutMs);
-  void readEscape();
+  void readEscape(const std::string& begun = {});
   void answerSignals();
   void takeResize();
   void paint(bool everything);

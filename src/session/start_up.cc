@@ -50,15 +50,15 @@ constexpr std::string_view kAgeNotice[] = {
     "Press any key to start current version...",
 };
 
-bool clockBeforeMarch2000(const DateTime& date) {
-  return date.year < 2000 || (date.year == 2000 && date.month < 3);
-}
-
 bool fromSeptember2000(const DateTime& date) {
   return date.year > 2000 || (date.year == 2000 && date.month > 8);
 }
 
 }  // namespace
+
+bool clockBeforeMarch2000(const DateTime& date) {
+  return date.year < 2000 || (date.year == 2000 && date.month < 3);
+}
 
 void setVersionFields(SessionState& state) {
   state.versionMajor = kVersionText.substr(0, 1);

@@ -7,6 +7,7 @@
 
 namespace zorva {
 
+struct DateTime;
 struct KnowledgeBase;
 struct Outside;
 struct SessionState;
@@ -29,6 +30,10 @@ struct StartUpNext {
 // that of the patient session. RuntimeError and SignalStop pass through.
 int runStartUp(const std::vector<std::string>& args, KnowledgeBase& kb, SessionState& state,
                Outside& outside, const StartUpNext& next);
+
+// Whether the clock is set before 1 March 2000, which start-up refuses
+// (exit code 0) once the knowledge base is loaded.
+bool clockBeforeMarch2000(const DateTime& date);
 
 // Sets versionMajor ("3") and versionMinor ("86") from the version text.
 void setVersionFields(SessionState& state);

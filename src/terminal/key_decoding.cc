@@ -136,22 +136,31 @@ EscapeSequence::Step EscapeSequence::add(char32_t character) {
     length_ = 1;
     return character == '\\' ? Step::Whole : Step::More;  // ESC \ alone: the end of a string
   }
-  if (++length_ > kLimit) return Step::Whole;
+  ++length_;
+  // A mouse report's bytes are positions and buttons: any value is one.
+  if (mouseBytesLeft_ > 0) return --mouseBytesLeft_ == 0 ? Step::Whole : Step::More;
   if (isString()) {
+    if (length_ > kLimit) return Step::Whole;
     // The string itself is dropped; only its end matters. An Escape ends it
     // and starts what follows (ESC \, the usual end).
     if (character == 27) return Step::Refused;
     return character == 7 || character == 0x9C ? Step::Whole : Step::More;
   }
   if (character < 0x20 || character > 0x7E) return Step::Refused;
-  text_.push_back(static_cast<char>(character));
+  // Past the limit only the final byte matters; the kept text, ending in a
+  // parameter, names no key.
+  if (text_.size() < kLimit) text_.push_back(static_cast<char>(character));
   if (text_[0] == 'O') return Step::Whole;
   if (text_ == "[[") return Step::More;
   if (text_.size() == 3 && text_.starts_with("[[")) return Step::Whole;
+  if (text_ == "[M") {
+    mouseBytesLeft_ = 3;
+    return Step::More;
+  }
   return character >= 0x40 ? Step::Whole : Step::More;
 }
 
-std::vector<int> dosKeysAfterEscape(const std::function<TerminalInput()>& next) {
+std::vector<int> dosKeysAfterEscape(const std::function<TerminalInput()>& next, std::string_view begun) {
   using Kind = TerminalInput::Kind;
   std::vector<int> keys;
   auto add = [&keys](const std::vector<int>& more) { keys.insert(keys.end(), more.begin(), more.end()); };
@@ -159,6 +168,10 @@ std::vector<int> dosKeysAfterEscape(const std::function<TerminalInput()>& next) 
     EscapeSequence sequence;
     TerminalInput input;
     EscapeSequence::Step step = EscapeSequence::Step::More;
+    for (const char c : begun) {
+      if (step == EscapeSequence::Step::More) step = sequence.add(static_cast<unsigned char>(c));
+    }
+    begun = {};
     while (step == EscapeSequence::Step::More) {
       input = next();
       if (input.kind != Kind::Character) break;

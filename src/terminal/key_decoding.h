@@ -32,6 +32,7 @@ inline constexpr int kBegin = 0542;
 inline constexpr int kEnd = 0550;
 inline constexpr int kFind = 0552;    // what some terminals send for Home
 inline constexpr int kSelect = 0601;  // ... and for End
+inline constexpr int kMouse = 0631;  // the terminal description's mouse prefix
 inline constexpr int kResize = 0632;
 }  // namespace curses_key
 
@@ -62,9 +63,13 @@ std::vector<int> dosKeysForEscapeSequence(std::string_view afterEscape);
 // - OSC, DCS, APC and PM (ESC ] P _ ^): a string up to BEL or the C1 ST
 //   (0x9C); an Escape ends it too, and ESC \ (the usual ST) is a whole
 //   sequence of its own.
+// - an X10 mouse report: ESC [ M and three characters of any value.
 // Any other character after the Escape, or one that cannot belong to the
 // sequence begun, is Refused: it is input of its own, and the Escape (or the
-// sequence before it) stands alone. A sequence longer than kLimit ends there.
+// sequence before it) stands alone. A CSI longer than kLimit is still read
+// to its final byte (a typed letter would be one), keeping only its first
+// kLimit characters, which then name no key; a string longer than kLimit
+// ends there, so that one whose end was lost cannot swallow what follows.
 class EscapeSequence {
  public:
   static constexpr std::size_t kLimit = 256;
@@ -78,9 +83,9 @@ class EscapeSequence {
   bool isString() const;
 
  private:
-
   std::string text_;
   std::size_t length_ = 0;
+  int mouseBytesLeft_ = 0;
 };
 
 // One reading of the terminal: a character, a special key the library
@@ -94,8 +99,10 @@ struct TerminalInput {
 // The keys for an Escape the library did not match, reading what follows it
 // with next(): alone it is the Escape key (27); a whole sequence gives the
 // key it names, or nothing; a character refused after it is a key of its own,
-// and a further Escape starts afresh.
-std::vector<int> dosKeysAfterEscape(const std::function<TerminalInput()>& next);
+// and a further Escape starts afresh. begun is what of the sequence was read
+// already: after the library's mouse key (kMouse), the rest of its prefix
+// ("[M" for an X10 report, "[<" for an SGR one) is read whole this way.
+std::vector<int> dosKeysAfterEscape(const std::function<TerminalInput()>& next, std::string_view begun = {});
 
 // Everything a terminal sent in one piece, as UTF-8: characters as
 // dosKeysForCharacter has them, escape sequences read as dosKeysAfterEscape

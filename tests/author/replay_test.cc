@@ -145,6 +145,38 @@ TEST_F(ReplayTest, UnreadableArgumentsAreRefused) {
   replay({"--date", "2000-02-29 10:00"}, "", 0);  // a leap day: the clock check turns it down
 }
 
+// Nothing to play is no success: the loader's own words go to errors.
+TEST_F(ReplayTest, ADataFileTheLoaderRefusesEndsWithItsMessage) {
+  const std::string good = "K HELLO\r\nR HI.\r\nK Klast\r\nR GO ON.\r\n";
+  std::string utf16 = "\xff\xfe";
+  for (const char c : good) utf16 += std::string{c, '\0'};
+  const struct {
+    std::string name, bytes, message;
+  } cases[] = {
+      {"empty", "", "Data file error: no key found in ZORVA.DAT."},
+      {"Ctrl-Z first", "\x1a" + good, "Data file error: no key found in ZORVA.DAT."},
+      {"fallback without replies", "K Klast\r\n", "Data file error: the last key has no replies."},
+      {"UTF-16", utf16, "Data file error: no key found in ZORVA.DAT."},
+      {"UTF-16", utf16, "Error reading ZORVA.DAT, invalid record ID."},
+  };
+  for (const auto& c : cases) {
+    TempFolder refused;
+    refused.write("ZORVA.DAT", c.bytes);
+    std::istringstream in("I am sad\n");
+    std::ostringstream out, errors;
+    EXPECT_EQ(replayCommand({refused.path()}, system, files, in, out, errors), 1) << c.name;
+    EXPECT_EQ(out.str(), "") << c.name;
+    EXPECT_NE(errors.str().find(c.message + "\n"), std::string::npos) << c.name << "\n" << errors.str();
+  }
+}
+
+TEST_F(ReplayTest, AClockSetTooEarlySaysSoAndEndsInOrder) {
+  std::istringstream in("I am sad\n");
+  std::ostringstream out, errors;
+  EXPECT_EQ(replayCommand({folder.path(), "--date", "1999-12-31 23:00"}, system, files, in, out, errors), 0);
+  EXPECT_NE(errors.str().find("Please set the internal date of your computer correctly"), std::string::npos);
+}
+
 TEST_F(ReplayTest, ExplainNamesATenderReply) {
   std::ofstream(folder.path() + "/ZORVA.DAT", std::ios::binary)
       << "K SAD\r\nR WHY SAD?\r\nK LONELY\r\nT\r\nR I AM HERE.\r\nR I LISTEN.\r\nK Klast\r\nR GO ON.\r\n";

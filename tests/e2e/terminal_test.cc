@@ -3,6 +3,7 @@
 // for the program in real time; they are kept few.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,8 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <sstream>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -377,23 +380,153 @@ TEST_F(TerminalTest, TheFileSizeLimitEndsTheProgramOnAWholeLogLine) {
   expectWholeLines(text);
 }
 
-TEST_F(TerminalTest, EscapeSequencesTheProgramDoesNotKnowTypeNothing) {
-  TmuxTerminal term({kProgram, kData}, work.path());
+// The sound library's default device written to a FIFO: with nobody
+// reading it, opening the device blocks; with a reader that stops, so do the
+// writes. Neither may hold the screen or the end.
+TEST_F(TerminalTest, ASoundDeviceThatBlocksHoldsNeitherTheScreenNorTheEnd) {
+  ASSERT_EQ(mkfifo(work.file("sound.fifo").c_str(), 0600), 0);
+  work.write(".asoundrc", "pcm.!default { type file; slave.pcm \"null\"; file \"" + work.file("sound.fifo") + "\" }\n");
+  const std::vector<std::string> home = {"HOME=" + work.path()};
+  {
+    SCOPED_TRACE("nobody reads the device");
+    TmuxTerminal term({kProgram, kData}, work.path(), {}, home);
+    ASSERT_TRUE(term.waitFor(
+        [](const Rows& rows) {
+          return !rows.empty() && (rows[0].starts_with("Loading QMX-ZORVA version 3.86") ||
+                                   rows[0] == "This version of QMX-Zorva is getting old.");
+        },
+        "the splash or the age notice", std::chrono::seconds(5)));
+    watchSplash(term);
+    if (HasFatalFailure()) return;
+    term.keys({"q"});
+    ASSERT_TRUE(term.waitForExit(std::chrono::seconds(1)));
+    EXPECT_EQ(term.exitCode(), 0);
+  }
+  SCOPED_TRACE("the reader stops in mid-conversation");
+  TmuxTerminal term({"/bin/sh", "-c", "cat sound.fifo >/dev/null & echo $! >reader.pid; \"$0\" \"$1\"; code=$?; stty -a; exit $code",
+                     kProgram, kData},
+                    work.path(), {}, home);
   beginConversation(term, "dan");
   if (HasFatalFailure()) return;
-  // A title request, a long CSI, a device-control string, an application
-  // string: none of it is a key.
-  term.type("\x1b]0;PWNED\x07");
-  term.type("\x1b[99999;;;;;;;;;;;;;;;;;;;;;;;;1X");
-  term.type("\x1bPq#0;2;0;0;0#0~~@@\x1b\\");
-  term.type("\x1b_Gi=1;OK\x1b\\");
-  typeLine(term, "hello there");
+  const std::string first = "i feel sad about my mother and my work";
+  typeLine(term, first);
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(term.waitFor(atEmptyPrompt(term, "hello there"), "the next prompt"));
-  term.keys({"C-c"});
-  ASSERT_TRUE(term.waitForExit());
-  const std::vector<std::string> log = lines(work.read("HISTORY/LOG00001.LOG"));
-  EXPECT_NE(std::find(log.begin(), log.end(), "Dan  : hello there"), log.end()) << work.read("HISTORY/LOG00001.LOG");
+  ASSERT_TRUE(term.waitFor(atEmptyPrompt(term, first), "the prompt of the second turn"));
+  const int reader = std::atoi(work.read("reader.pid").c_str());
+  ASSERT_GT(reader, 1);
+  kill(reader, SIGSTOP);
+  // The clicks of the next answer fill the FIFO; the answer comes all the same.
+  const std::string second = "my father never listens to me when i talk";
+  typeLine(term, second);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(term.waitFor(atEmptyPrompt(term, second), "the prompt of the third turn"));
+  std::vector<std::string> typed;
+  sayGoodbyeAndQuit(term, typed);
+  // The screen rolls up for 0.85 s, then the sound has a fifth of a second.
+  const bool ended = term.waitForExit(std::chrono::seconds(2));
+  kill(reader, SIGKILL);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(term.exitCode(), 0);
+  expectShellModes(term.screen());
+}
+
+// Every signal that would end the program gives the terminal back as it
+// found it: those that ask for an end keep the log and exit with 128 + the
+// signal, a crash dies of its signal after the terminal is restored. All
+// run side by side.
+TEST_F(TerminalTest, EverySignalThatEndsTheProgramGivesTheTerminalBack) {
+  const struct {
+    int signal;
+    bool crash;
+  } cases[] = {
+      {SIGUSR1, false},   {SIGUSR2, false}, {SIGALRM, false}, {SIGVTALRM, false}, {SIGPROF, false},
+      {SIGIO, false},     {SIGPWR, false},  {SIGSTKFLT, false}, {SIGXCPU, false}, {SIGTERM, false},
+      {SIGRTMIN, false},  {SIGRTMAX, false}, {SIGSEGV, true},  {SIGABRT, true},   {SIGBUS, true},
+      {SIGFPE, true},     {SIGILL, true},   {SIGTRAP, true},  {SIGSYS, true},
+  };
+  // The terminal's modes before and after, and how the program ended, as
+  // its parent sees it: "exit N" or "signal N".
+  const std::string script =
+      "stty -g >before; echo $$ >shell.pid; exec perl -e '"
+      "system @ARGV; my $w = $?; system \"stty -g >after\"; open my $f, \">\", \"status\";"
+      "print $f (($w & 127) ? \"signal \" . ($w & 127) : \"exit \" . ($w >> 8))' \"$0\" \"$1\" -n";
+  struct Run {
+    TempFolder folder;
+    std::unique_ptr<TmuxTerminal> term;
+  };
+  std::vector<std::unique_ptr<Run>> runs;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    runs.push_back(std::make_unique<Run>());
+    runs.back()->term =
+        std::make_unique<TmuxTerminal>(std::vector<std::string>{"/bin/sh", "-c", script, kProgram, kData},
+                                       runs.back()->folder.path());
+  }
+  // Each step is taken on every run before the next, so that they all go
+  // on at once: past the splash (and the age notice some starts show), to
+  // the name prompt, then the signal.
+  const std::string ageNotice = "Press any key to start current version...";
+  const std::string ready = "Ready to begin session.";
+  auto shows = [](const Rows& rows, const std::string& text) {
+    return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return contains(row, text); });
+  };
+  for (auto& run : runs) {
+    ASSERT_TRUE(run->term->waitFor([&](const Rows& rows) { return shows(rows, ready) || shows(rows, ageNotice); },
+                                   "the ready prompt or the age notice"));
+    if (!shows(run->term->rows(), ready)) run->term->keys({"Space"});
+  }
+  for (auto& run : runs) {
+    ASSERT_TRUE(run->term->waitForText(ready));
+    run->term->keys({"Enter"});
+  }
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    ASSERT_TRUE(runs[i]->term->waitFor(namePromptShown, "the name prompt"));
+    const int program = std::atoi(childOf(runs[i]->folder.read("shell.pid")).c_str());
+    ASSERT_GT(program, 1);
+    kill(program, cases[i].signal);
+  }
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const int sig = cases[i].signal;
+    SCOPED_TRACE(std::string(strsignal(sig)) + " (" + std::to_string(sig) + ")");
+    Run& run = *runs[i];
+    ASSERT_TRUE(run.term->waitForExit());
+    EXPECT_EQ(run.folder.read("status"), (cases[i].crash ? "signal " : "exit ") +
+                                             std::to_string(cases[i].crash ? sig : 128 + sig));
+    EXPECT_EQ(run.folder.read("after"), run.folder.read("before"));
+    EXPECT_FALSE(contains(run.term->screen(), "─")) << run.term->screen();
+    const std::string log = run.folder.read("HISTORY/LOG00001.LOG");
+    expectWholeLines(log);
+    EXPECT_TRUE(log.starts_with("QMX-Zorva V3.86 log file #1.\r\n")) << log;
+  }
+}
+
+TEST_F(TerminalTest, EscapeSequencesTheProgramDoesNotKnowTypeNothing) {
+  // The library knows ESC [ M as its mouse key where the terminal's
+  // description says so (screen), and leaves it to the program elsewhere.
+  for (const char* type : {"xterm-256color", "screen"}) {
+    SCOPED_TRACE(type);
+    TempFolder folder;
+    TmuxTerminal term({kProgram, kData}, folder.path(), {}, {std::string("TERM=") + type});
+    beginConversation(term, "dan");
+    if (HasFatalFailure()) return;
+    // A title request, a long CSI, a device-control string, an application
+    // string, a CSI longer than the decoder keeps, X10 and SGR mouse
+    // reports: none of it is a key.
+    term.type("\x1b]0;PWNED\x07");
+    term.type("\x1b[99999;;;;;;;;;;;;;;;;;;;;;;;;1X");
+    term.type("\x1bPq#0;2;0;0;0#0~~@@\x1b\\");
+    term.type("\x1b_Gi=1;OK\x1b\\");
+    term.type("\x1b[" + std::string(300, '1') + "X");
+    term.type("\x1b[M !!\x1b[M`5(");
+    term.type("\x1b[<0;10;5M");
+    typeLine(term, "hello there");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(term.waitFor(atEmptyPrompt(term, "hello there"), "the next prompt"));
+    term.keys({"C-c"});
+    ASSERT_TRUE(term.waitForExit());
+    const std::vector<std::string> log = lines(folder.read("HISTORY/LOG00001.LOG"));
+    EXPECT_NE(std::find(log.begin(), log.end(), "Dan  : hello there"), log.end())
+        << folder.read("HISTORY/LOG00001.LOG");
+  }
 }
 
 TEST_F(TerminalTest, ATerminalThatGoesAwayEndsTheProgramAsAHangUp) {

@@ -112,6 +112,59 @@ TEST(KeyDecodingTest, AnEndlessSequenceEndsAtTheLimit) {
   EXPECT_EQ(afterEscape(csi), Keys{}) << "the limit's character ends it";
 }
 
+// As the console reads it: the sequence after an Escape (begun: what of it
+// was read already), then each character the decoder left unread typed as a
+// key.
+Keys typedAfterEscape(const std::string& sent, std::string_view begun = {}) {
+  std::size_t at = 0;
+  Keys keys = dosKeysAfterEscape(
+      [&] {
+        if (at == sent.size()) return TerminalInput{};
+        return TerminalInput{TerminalInput::Kind::Character, static_cast<unsigned char>(sent[at++])};
+      },
+      begun);
+  for (; at < sent.size(); ++at) {
+    for (int key : dosKeysForCharacter(static_cast<unsigned char>(sent[at]))) keys.push_back(key);
+  }
+  return keys;
+}
+
+// A sequence longer than the decoder keeps, and a mouse report whose bytes
+// are any values, are taken to their end; only what follows is typed.
+TEST(KeyDecodingTest, OverlongSequencesAndMouseReportsAreSwallowedWhole) {
+  const std::string overlong = "[" + std::string(EscapeSequence::kLimit + 44, '1');
+  std::string manyParameters = "[";
+  while (manyParameters.size() < 2 * EscapeSequence::kLimit) manyParameters += "1;";
+  const struct {
+    std::string sent;
+    Keys keys;
+  } cases[] = {
+      {overlong + "Xok", {'o', 'k'}},
+      {overlong + "~ok", {'o', 'k'}},
+      {manyParameters + "Aok", {'o', 'k'}},  // names no key however it ends
+      {"[M !!ok", {'o', 'k'}},              // X10: button 1 pressed at 1,1
+      {"[M`5(ok", {'o', 'k'}},              // the wheel
+      {"[M#\x7f\x7fok", {'o', 'k'}},        // released far right, far down
+      {"[M\xff\xa0\x1bok", {'o', 'k'}},     // bytes past ASCII, even an Escape
+      {"[<0;10;5Mok", {'o', 'k'}},          // SGR mouse: an ordinary CSI
+      {"[1;2Mok", {'o', 'k'}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(typedAfterEscape(c.sent), c.keys) << c.sent;
+    EXPECT_EQ(dosKeysForTerminalInput("\x1b" + c.sent), c.keys) << c.sent;
+  }
+  // The library took the report's prefix for its mouse key: the rest goes.
+  const struct {
+    const char* prefix;
+    std::string sent;
+  } afterMouseKey[] = {{"[M", " !!ok"}, {"[M", "\xff\x1b\x7fok"}, {"[<", "0;10;5Mok"}, {"[<", "64;1;1mok"}};
+  for (const auto& c : afterMouseKey) EXPECT_EQ(typedAfterEscape(c.sent, c.prefix), (Keys{'o', 'k'})) << c.prefix << c.sent;
+  // A report cut short by silence types nothing; in one piece, a sequence
+  // cut off at its end is the Escape key and its characters, as any other.
+  EXPECT_EQ(typedAfterEscape("[Ma"), Keys{});
+  EXPECT_EQ(dosKeysForTerminalInput("\x1b[Ma"), (Keys{27, '[', 'M', 'a'}));
+}
+
 TEST(KeyDecodingTest, ASpecialKeyCutsASequenceShort) {
   int call = 0;
   const Keys keys = dosKeysAfterEscape([&] {
