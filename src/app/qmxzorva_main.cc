@@ -14,6 +14,7 @@
 #include "common/version.h"
 #include "knowledge/knowledge_base.h"
 #include "platform/core_dumps.h"
+#include "platform/installed_folder.h"
 #include "platform/linux_system_info.h"
 #include "platform/sound_card_speaker.h"
 #include "platform/system_clock.h"
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
     std::cout << "QMX-Zorva " << kVersionText << '\n';
     return 0;
   }
-  if (const auto usage = usageScreenFor(args, state, ZORVA_DATA_DIR)) {
+  const std::string installedData = installedDataFolder(ZORVA_DATA_BESIDE, ZORVA_DATA_DIR);
+  if (const auto usage = usageScreenFor(args, state, installedData)) {
     for (const std::string& line : *usage) std::cout << line << '\n';
     return 0;
   }
@@ -49,7 +51,7 @@ int main(int argc, char** argv) {
   TerminalConsole& console = *opening.console;
   SystemClock clock;
   ClockSeededRandom random(clock);
-  LinuxSystemInfo system(ZORVA_DATA_DIR);
+  LinuxSystemInfo system(installedData);
   Outside outside{console, clock, random, system};
   KnowledgeBase kb;
 

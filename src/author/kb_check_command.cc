@@ -6,6 +6,7 @@
 #include <new>
 #include <ostream>
 
+#include "author/data_folder.h"
 #include "author/kb_check.h"
 #include "author/kb_line_coverage.h"
 #include "author/replay.h"
@@ -89,6 +90,7 @@ int checkCommand(const std::vector<std::string>& args, const SystemInfo& system,
   CheckOptions options;
   if (!readOptions(args, options, errors)) return 2;
 
+  if (options.dataPath.empty()) options.dataPath = defaultDataFolder(system.installedDataFolder());
   std::string file;
   DataFileBytes data;
   try {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <ostream>
 
+#include "author/data_folder.h"
 #include "author/replay.h"
 #include "common/stepping_clock.h"
 #include "session/patient_session.h"
@@ -24,7 +25,7 @@ bool readSeed(const std::string& text, std::uint64_t& seed) {
 }  // namespace
 
 int replayCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                  std::ostream& errors) {
+                  std::ostream& errors, const std::string& installedDataFolder) {
   ReplayOptions options;
   bool haveDirectory = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -54,6 +55,7 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
       return 2;
     }
   }
+  if (!haveDirectory) options.dataDirectory = defaultDataFolder(installedDataFolder);
   return replay(options, in, out, errors);
 }
 
