@@ -85,9 +85,9 @@ bool showReadError(Console& console, int code) {
 }
 
 // Refuses a knowledge base that would fail the key search later.
-bool refuse(Console& console, std::string_view why, std::string_view detail = {}) {
+bool refuse(Console& console, std::string_view why, std::vector<std::string> details = {}) {
   std::vector<std::string> lines{std::string(why)};
-  if (!detail.empty()) lines.emplace_back(detail);
+  lines.insert(lines.end(), details.begin(), details.end());
   lines.emplace_back("");
   lines.emplace_back(kTerminatePrompt);
   showNotice(console, lines);
@@ -115,9 +115,20 @@ std::string findDataFile(const CommandLine& commandLine, const std::string& path
   }
 }
 
+// The file and the line a refusal is about, and what may have become of the file.
+std::vector<std::string> whereDamaged(const std::string& path, int line, std::string_view record) {
+  std::vector<std::string> lines;
+  if (!path.empty()) lines.push_back("FILE: " + path);
+  lines.push_back("LINE: " + std::to_string(line) + ". " + std::string(record));
+  lines.emplace_back("The file may be cut short or damaged: put a whole ZORVA.DAT in its place.");
+  return lines;
+}
+
+std::string_view careRoleWord(CareRole role) { return role == CareRole::Care ? "care" : "follow-up"; }
+
 }  // namespace
 
-bool loadKnowledgeBaseFrom(const DataFileBytes& file, KnowledgeBase& kb, Console& console) {
+bool loadKnowledgeBaseFrom(const DataFileBytes& file, KnowledgeBase& kb, Console& console, const std::string& path) {
   ScreenListener listener(console);
   KnowledgeLoad load;
   try {
@@ -130,11 +141,24 @@ bool loadKnowledgeBaseFrom(const DataFileBytes& file, KnowledgeBase& kb, Console
     return refuse(console, "Data file error: ZORVA.DAT has more groups or replies than Zorva can hold.");
   switch (load.fault) {
     case AnswerFault::NoKeys: return refuse(console, "Data file error: no key found in ZORVA.DAT.");
+    case AnswerFault::LastKeyNotFallback:
+      return refuse(console, "Data file error: the last group is not the fallback group (K Klast).",
+                    whereDamaged(path, load.faultLine, "KEY:" + kb.keyList.back().text.str()));
     case AnswerFault::LastKeyWithoutReplies:
-      return refuse(console, "Data file error: the last key has no replies.",
-                    "KEY:" + kb.keyList.back().text.str());
+      return refuse(console, "Data file error: the last key has no replies.", {"KEY:" + kb.keyList.back().text.str()});
+    case AnswerFault::FallbackMarked: {
+      const CareRole role = kb.careRoleOf(kb.keyList.back().groupNumber);
+      return refuse(console,
+                    "Data file error: the fallback group is marked as a " + std::string(careRoleWord(role)) + " group.",
+                    whereDamaged(path, load.faultLine, role == CareRole::Care ? "RECORD: C" : "RECORD: F"));
+    }
     case AnswerFault::None: break;
   }
+  if (load.strayCareMarkLine != 0)
+    return refuse(console,
+                  std::string(load.strayCareMark == 'F' ? "Data file error: an F" : "Data file error: a C") +
+                      " record before the first key marks no group.",
+                  whereDamaged(path, load.strayCareMarkLine, "RECORD: " + std::string(1, load.strayCareMark)));
   return true;
 }
 
@@ -157,7 +181,7 @@ bool loadKnowledgeBase(const std::vector<std::string>& args, KnowledgeBase& kb, 
   if (size > largestBlock) warnAboutSize(console, size, largestBlock);
 
   try {
-    return loadKnowledgeBaseFrom(readDataFile(found), kb, console);
+    return loadKnowledgeBaseFrom(readDataFile(found), kb, console, found);
   } catch (const std::bad_alloc&) {
     throw RuntimeError(RuntimeErrorCode::MemoryExhausted, placeOf("loading", found));
   }

@@ -35,9 +35,14 @@ struct SessionState;
 // console: parses them into kb, showing each invalid record (the window
 // cleared, then its line number and text) and each reply before the first
 // key, and waiting for a key after each. A read that failed (file.readError)
-// shows the I/O error after the complete lines before it are loaded. A knowledge base without keys, whose last key has no
-// replies, or too large for its 16-bit counts is refused with a message.
-// Both end in a key and false.
-[[nodiscard]] bool loadKnowledgeBaseFrom(const DataFileBytes& file, KnowledgeBase& kb, Console& console);
+// shows the I/O error after the complete lines before it are loaded. A
+// knowledge base that cannot answer (AnswerFault: no keys, a last group that
+// is not the fallback group, as in a file cut short, a last key without
+// replies, a fallback group marked C or F), one with a C or F record before
+// the first key, or one too large for its 16-bit counts is refused with a
+// message, naming path (when given) and the line where the fault shows. Both
+// end in a key and false.
+[[nodiscard]] bool loadKnowledgeBaseFrom(const DataFileBytes& file, KnowledgeBase& kb, Console& console,
+                                         const std::string& path = {});
 
 }  // namespace zorva

@@ -72,7 +72,7 @@ TEST_F(KnowledgeLoaderTest, DirectoryAndNoSoundSwitch) {
   EXPECT_FALSE(state.soundEnabled);
   EXPECT_EQ(kb.keyList.size(), 2u);
   // "-n" first uses no directory: the file of the current directory.
-  folder.write("Zorva.dat", "K ONLY\r\nR HERE.\r\n");
+  folder.write("Zorva.dat", "K Klast\r\nR HERE.\r\n");
   ASSERT_TRUE(load({"-n", "kb"}));
   EXPECT_EQ(state.dataFilePath, "Zorva.dat");
   EXPECT_EQ(kb.keyList.size(), 1u);
