@@ -461,6 +461,43 @@ TEST_F(TerminalTest, TheSplashHasItsGlyphsAndColoursWhereTheLocaleKnowsNoUnicode
   EXPECT_FALSE(contains(term.screen(), "█")) << term.screen();
 }
 
+// A terminal whose description asks for delays (vt100: "$<5>") gets them
+// as padding, never as text; NO_COLOR draws as on a monochrome terminal,
+// bright colours as bold and the rest in the terminal's own colour.
+TEST_F(TerminalTest, EveryTerminalGetsACleanScreen) {
+  const struct {
+    const char* setting;
+  } cases[] = {{"TERM=vt100"}, {"NO_COLOR=1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    TempFolder folder;
+    TmuxTerminal term({kProgram, kData}, folder.path(), {}, {c.setting});
+    beginConversation(term, "eve");
+    if (HasFatalFailure()) return;
+    const std::string said = "i am worried about my father";
+    typeLine(term, said);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(term.waitFor(atEmptyPrompt(term, said), "the prompt of the second turn"));
+    EXPECT_FALSE(contains(term.screen(), "$<")) << term.screen();
+    bool coloured = false;
+    int bold = 0;
+    int plain = 0;
+    for (const auto& row : term.cells()) {
+      for (const TmuxTerminal::Cell& cell : row) {
+        if (cell.glyph == " ") continue;
+        coloured = coloured || cell.color != -1 || cell.background > 0;
+        ++(cell.bold ? bold : plain);
+      }
+    }
+    EXPECT_FALSE(coloured) << term.screen();
+    EXPECT_GT(bold, 0) << "the bright text";
+    EXPECT_GT(plain, 0) << "the rest";
+    term.keys({"C-c"});
+    ASSERT_TRUE(term.waitForExit());
+    EXPECT_EQ(term.exitCode(), 128 + SIGINT);
+  }
+}
+
 TEST_F(TerminalTest, ATerminalTooSmallIsRefusedWithTheSizeItNeeds) {
   // tmux does not grow its window when the program asks it to.
   TmuxTerminal term({kProgram, kData}, work.path(), {80, 24});
