@@ -61,6 +61,12 @@ int main(int argc, char** argv) {
     state.log.file.close();
     console.close();
   };
+  // The run-time error line, then why and what to do.
+  auto report = [](const RuntimeError& error) {
+    std::cerr << error.line() << '\n';
+    for (const std::string& more : {error.reason(), error.advice()})
+      if (!more.empty()) std::cerr << more << '\n';
+  };
   try {
     const int code = runProgram(args, kb, state, outside);
     finish();
@@ -70,13 +76,12 @@ int main(int argc, char** argv) {
     // A write cut short by a signal (SIGXFSZ: past the file-size limit) ends
     // the way that signal does.
     if (const int sig = console.stopSignal()) return 128 + sig;
-    std::cerr << error.line() << '\n';
-    if (!error.hint().empty()) std::cerr << error.hint() << '\n';
+    report(error);
     return error.number();
   } catch (const std::bad_alloc&) {
     finish();
     const RuntimeError error(RuntimeErrorCode::MemoryExhausted, "main");
-    std::cerr << error.line() << '\n';
+    report(error);
     return error.number();
   } catch (const SignalStop& stop) {
     finish();

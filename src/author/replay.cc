@@ -90,7 +90,12 @@ int play(const ReplayOptions& options, const std::vector<std::string>& lines, co
   patient.names = {options.name};
   console.setIdle([&patient](ScriptedConsole& c) { patient.act(c); });
   traceSpeech(
-      state, [&](std::string_view line) { onLine(line, state); },
+      state,
+      [&](std::string_view line) {
+        // The exit word that ends the replay is the tool's, not the patient's.
+        if (patient.leaving() && state.speechSource == kPatientLineSource) return;
+        onLine(line, state);
+      },
       [&](std::string_view line, const std::string& source) { onZorva(line, source, state); });
 
   int code = 0;

@@ -24,6 +24,8 @@ namespace {
 constexpr std::string_view kTerminatePrompt = "Press any key to terminate...";
 constexpr const char* kMissingDataHint =
     "Name the folder that holds ZORVA.DAT on the command line: qmxzorva FOLDER (qmxzorva -h tells more).";
+constexpr const char* kNamedFolderHint =
+    "Check the folder's name, or put a copy of ZORVA.DAT in it (qmxzorva -h tells more).";
 
 // The warning for a data file larger than the largest free memory block;
 // the three figures follow the last three labels.
@@ -111,7 +113,10 @@ std::string findDataFile(const CommandLine& commandLine, const std::string& path
       }
     }
     if (missing.code() != RuntimeErrorCode::FileNotFound && missing.code() != RuntimeErrorCode::PathNotFound) throw;
-    throw RuntimeError(missing.code(), missing.place(), kMissingDataHint);
+    // A folder named that is there: naming one is not the advice.
+    const bool namedFolderLacksIt = !commandLine.directory.empty() && missing.code() == RuntimeErrorCode::FileNotFound;
+    throw RuntimeError(missing.code(), missing.place(), namedFolderLacksIt ? kNamedFolderHint : kMissingDataHint,
+                       missing.systemError());
   }
 }
 

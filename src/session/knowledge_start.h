@@ -26,8 +26,8 @@ struct SessionState;
 // False when the program is to end (exit code 0): a line could not be read,
 // or the knowledge base cannot answer. A data file that is missing or cannot
 // be opened throws RuntimeError (2 missing, 3 no such folder, 5 access
-// denied) at "ZORVA.DAT in <folder>", the first two with a hint on naming
-// the folder; memory running out while loading throws RuntimeError 203.
+// denied) at "ZORVA.DAT in <folder>", the first two with a hint: to name
+// the folder, or for a file missing from a folder named, to check it; memory running out while loading throws RuntimeError 203.
 [[nodiscard]] bool loadKnowledgeBase(const std::vector<std::string>& args, KnowledgeBase& kb,
                                      SessionState& state, Outside& outside);
 

@@ -520,7 +520,8 @@ TEST_F(TerminalTest, AMissingDataFileIsNamedOnStandardErrorAfterTheScreen) {
   ASSERT_TRUE(term.waitForExit());
   EXPECT_EQ(term.exitCode(), 2);
   EXPECT_EQ(work.read("errors"), "Runtime error 002 at ZORVA.DAT in " + work.path() +
-                                     ".\nName the folder that holds ZORVA.DAT on the command line: qmxzorva "
+                                     ".\nNo such file or directory"
+                                     "\nName the folder that holds ZORVA.DAT on the command line: qmxzorva "
                                      "FOLDER (qmxzorva -h tells more).\n");
   // The shell's screen is back, the lines after it.
   const Rows rows = term.rows();

@@ -99,6 +99,17 @@ TEST_F(KnowledgeLoaderTest, AMissingFileOrFolderIsNamedWithAHint) {
   }
 }
 
+TEST_F(KnowledgeLoaderTest, AFolderNamedWithoutTheFileIsNotToldToBeNamed) {
+  std::filesystem::create_directory(folder.file("kb"));
+  try {
+    (void)load({"kb"});
+    ADD_FAILURE() << "loaded";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.line(), "Runtime error 002 at ZORVA.DAT in " + folder.file("kb") + ".");
+    EXPECT_EQ(error.advice(), "Check the folder's name, or put a copy of ZORVA.DAT in it (qmxzorva -h tells more).");
+  }
+}
+
 TEST_F(KnowledgeLoaderTest, TheInstalledFolderServesOnlyWhenNoneIsNamedAndNoneIsHere) {
   std::filesystem::create_directory(folder.file("installed"));
   folder.write("installed/ZORVA.DAT", "K INSTALLED\r\nR YES.\r\nK Klast\r\nR GO ON.\r\n");
