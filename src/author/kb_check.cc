@@ -50,7 +50,12 @@ class Collector final : public DataFileListener {
   std::vector<KbFinding>& findings_;
 };
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+  std::string out(1, '"');
+  out += text;
+  out += '"';
+  return out;
+}
 std::string quoted(const ShortText& text) { return quoted(text.view()); }
 
 // Characters a screened patient line can hold: the editor's marks turn into
