@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   const std::string installedData = installedDataFolder(ZORVA_DATA_BESIDE, ZORVA_DATA_DIR);
-  if (const auto usage = usageScreenFor(args, state, installedData)) {
+  const std::string userData = userDataFolder();
+  if (const auto usage = usageScreenFor(args, state, installedData, userData)) {
     for (const std::string& line : *usage) std::cout << line << '\n';
     return 0;
   }
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
   TerminalConsole& console = *opening.console;
   SystemClock clock;
   ClockSeededRandom random(clock);
-  LinuxSystemInfo system(installedData);
+  LinuxSystemInfo system(installedData, userData);
   Outside outside{console, clock, random, system};
   KnowledgeBase kb;
 

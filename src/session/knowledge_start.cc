@@ -98,8 +98,9 @@ bool refuse(Console& console, std::string_view why, std::vector<std::string> det
 
 // The data file for the command line's directory: with none named and no
 // data file in the current directory, the installed folder's, when there is
-// one. A data file not found comes with a hint on how to name its folder.
-std::string findDataFile(const CommandLine& commandLine, const std::string& path, const SessionState& state,
+// one, and then the history goes to the user's data folder. A data file not
+// found comes with a hint on how to name its folder.
+std::string findDataFile(const CommandLine& commandLine, const std::string& path, SessionState& state,
                          const SystemInfo& system) {
   try {
     return locateDataFile(path, state.currentDirectory);
@@ -107,7 +108,9 @@ std::string findDataFile(const CommandLine& commandLine, const std::string& path
     const std::string installed = system.installedDataFolder();
     if (commandLine.directory.empty() && !installed.empty() && missing.code() == RuntimeErrorCode::FileNotFound) {
       try {
-        return locateDataFile(dataFilePathFor(installed), "");
+        std::string found = locateDataFile(dataFilePathFor(installed), "");
+        if (!system.userDataFolder().empty()) state.historyHome = system.userDataFolder();
+        return found;
       } catch (const RuntimeError&) {
         // Not there either: the current directory, looked in first, is named.
       }
@@ -180,6 +183,7 @@ bool loadKnowledgeBase(const std::vector<std::string>& args, KnowledgeBase& kb, 
   const std::string path = dataFilePathFor(commandLine.directory);
   state.dataFilePath = path;
 
+  state.historyHome = state.currentDirectory;
   const std::string found = findDataFile(commandLine, path, state, outside.system);
   const std::int64_t size = dataFileSize(found);
   const std::int64_t largestBlock = outside.system.largestFreeBlock();

@@ -21,7 +21,9 @@ struct SessionState;
 // lines left on the screen.
 //
 // With no folder named and no data file in the current directory, the data
-// file of system.installedDataFolder() is loaded, when there is one.
+// file of system.installedDataFolder() is loaded, when there is one, and
+// state.historyHome is then system.userDataFolder() (when that is known);
+// otherwise it is state.currentDirectory.
 //
 // False when the program is to end (exit code 0): a line could not be read,
 // or the knowledge base cannot answer. A data file that is missing or cannot

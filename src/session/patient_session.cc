@@ -117,7 +117,8 @@ void chooseNamePrompt(SessionState& state, Outside& outside) {
 }
 
 bool openConversationLog(SessionState& state, Outside& outside) {
-  const LogStart start = startConversationLog(state.log, state.currentDirectory, outside);
+  const std::string& historyHome = state.historyHome.empty() ? state.currentDirectory : state.historyHome;
+  const LogStart start = startConversationLog(state.log, historyHome, outside);
   if (start == LogStart::Opened) return true;
   outside.console.setTextColor(kLightGrey);
   showNotice(outside.console, start == LogStart::DamagedIndex ? kDamagedIndexMessage : kHistoryFullMessage,

@@ -34,5 +34,25 @@ TEST(InstalledFolderTest, FallsBackOnTheConfiguredFolder) {
     EXPECT_EQ(installedDataFolder(c.beside, c.configured), c.expected) << c.beside << " " << c.configured;
 }
 
+TEST(InstalledFolderTest, TheUsersDataFolderFollowsTheXdgRules) {
+  const struct {
+    const char* xdgDataHome;
+    const char* home;
+    const char* expected;
+  } cases[] = {
+      {"/srv/dan/data", "/home/dan", "/srv/dan/data/qmxzorva"},
+      {"/srv/dan/data/", "/home/dan", "/srv/dan/data/qmxzorva"},
+      {nullptr, "/home/dan", "/home/dan/.local/share/qmxzorva"},
+      {"", "/home/dan", "/home/dan/.local/share/qmxzorva"},
+      {"data", "/home/dan", "/home/dan/.local/share/qmxzorva"},  // a relative one is ignored
+      {nullptr, "/", "/.local/share/qmxzorva"},
+      {nullptr, nullptr, ""},
+      {nullptr, "relative", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(userDataFolderFor(c.xdgDataHome, c.home), c.expected)
+        << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+}
+
 }  // namespace
 }  // namespace zorva

@@ -110,6 +110,23 @@ TEST_F(KnowledgeLoaderTest, AFolderNamedWithoutTheFileIsNotToldToBeNamed) {
   }
 }
 
+TEST_F(KnowledgeLoaderTest, TheHistoryGoesToTheUsersDataFolderOnlyWithTheInstalledData) {
+  std::filesystem::create_directory(folder.file("installed"));
+  folder.write("installed/ZORVA.DAT", kSmallBase);
+  std::filesystem::create_directory(folder.file("kb"));
+  folder.write("kb/ZORVA.DAT", kSmallBase);
+  system.installedData = folder.file("installed");
+  system.userData = "/home/dan/.local/share/qmxzorva";
+  ASSERT_TRUE(load());
+  EXPECT_EQ(state.historyHome, "/home/dan/.local/share/qmxzorva");
+  // A folder named, or a data file here: HISTORY stays below the current directory.
+  ASSERT_TRUE(load({"kb"}));
+  EXPECT_EQ(state.historyHome, folder.path());
+  folder.write("ZORVA.DAT", kSmallBase);
+  ASSERT_TRUE(load());
+  EXPECT_EQ(state.historyHome, folder.path());
+}
+
 TEST_F(KnowledgeLoaderTest, TheInstalledFolderServesOnlyWhenNoneIsNamedAndNoneIsHere) {
   std::filesystem::create_directory(folder.file("installed"));
   folder.write("installed/ZORVA.DAT", "K INSTALLED\r\nR YES.\r\nK Klast\r\nR GO ON.\r\n");
