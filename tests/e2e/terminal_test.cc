@@ -548,14 +548,19 @@ TEST_F(TerminalTest, ATerminalWithoutCursorAddressingIsRefusedPlainly) {
 }
 
 // The package as a user gets it: the program started by name from an empty
-// folder finds its knowledge base in the installed folder. Runs once the
-// package is installed, with ZORVA_INSTALLED_PROGRAM naming the program.
+// folder by a new user finds its knowledge base in the installed folder and
+// keeps the conversation in the user's data folder, writing nothing where it
+// was started. Runs once the package is installed, with
+// ZORVA_INSTALLED_PROGRAM naming the program.
 TEST_F(TerminalTest, TheInstalledProgramStartsByNameFromAnEmptyFolder) {
   const char* installed = std::getenv("ZORVA_INSTALLED_PROGRAM");
   if (installed == nullptr) GTEST_SKIP() << "no installed program named in ZORVA_INSTALLED_PROGRAM";
   const char* path = std::getenv("PATH");
+  TempFolder home;
   // Debian keeps games in /usr/games, which not every PATH has.
-  TmuxTerminal term({installed}, work.path(), {}, {std::string("PATH=") + (path ? path : "") + ":/usr/games"});
+  TmuxTerminal term({installed}, work.path(), {},
+                    {std::string("PATH=") + (path ? path : "") + ":/usr/games", "HOME=" + home.path(),
+                     "XDG_DATA_HOME="});
   beginConversation(term, "ann");
   if (HasFatalFailure()) return;
   std::vector<std::string> typed;
@@ -563,8 +568,20 @@ TEST_F(TerminalTest, TheInstalledProgramStartsByNameFromAnEmptyFolder) {
   if (HasFatalFailure()) return;
   ASSERT_TRUE(term.waitForExit());
   EXPECT_EQ(term.exitCode(), 0);
-  EXPECT_EQ(lines(work.read("HISTORY/LOG00001.LOG"))[0], "QMX-Zorva V3.86 log file #1.");
-  expectPrivateHistory();
+  EXPECT_TRUE(std::filesystem::is_empty(work.path())) << "nothing is written where the game was started";
+  const std::string history = ".local/share/qmxzorva/HISTORY";
+  EXPECT_EQ(lines(home.read(history + "/LOG00001.LOG"))[0], "QMX-Zorva V3.86 log file #1.");
+  const std::pair<std::string, mode_t> modes[] = {{".local", 0700},
+                                                  {".local/share", 0700},
+                                                  {".local/share/qmxzorva", 0700},
+                                                  {history, 0700},
+                                                  {history + "/ZORVHST.DAT", 0600},
+                                                  {history + "/LOG00001.LOG", 0600}};
+  for (const auto& [name, mode] : modes) {
+    struct stat status {};
+    ASSERT_EQ(stat(home.file(name).c_str(), &status), 0) << name;
+    EXPECT_EQ(status.st_mode & 07777, mode) << name;
+  }
 }
 
 }  // namespace
