@@ -8,6 +8,7 @@
 #include "common/version.h"
 #include "platform/installed_folder.h"
 #include "platform/linux_system_info.h"
+#include "platform/posix_files.h"
 
 namespace {
 
@@ -35,11 +36,10 @@ int main(int argc, char** argv) {
   }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   const std::string installedData = zorva::installedDataFolder(ZORVA_DATA_BESIDE, ZORVA_DATA_DIR);
-  if (args[0] == "check") {
-    const zorva::LinuxSystemInfo system(installedData);
-    return zorva::checkCommand(rest, system, std::cout, std::cerr);
-  }
-  if (args[0] == "replay") return zorva::replayCommand(rest, std::cin, std::cout, std::cerr, installedData);
+  const zorva::LinuxSystemInfo system(installedData);
+  zorva::PosixFiles files;
+  if (args[0] == "check") return zorva::checkCommand(rest, system, files, std::cout, std::cerr);
+  if (args[0] == "replay") return zorva::replayCommand(rest, system, files, std::cin, std::cout, std::cerr);
   std::cerr << "qmxzorva-kb: " << (args[0].rfind('-', 0) == 0 ? "unknown option " : "unknown command ") << args[0]
             << '\n'
             << kUsage;

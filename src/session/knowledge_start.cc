@@ -101,15 +101,17 @@ bool refuse(Console& console, std::string_view why, std::vector<std::string> det
 // one, and then the history goes to the user's data folder. A data file not
 // found comes with a hint on how to name its folder.
 std::string findDataFile(const CommandLine& commandLine, const std::string& path, SessionState& state,
-                         const SystemInfo& system) {
+                         Outside& outside) {
+  const std::string& here = state.currentDirectory;
   try {
-    return locateDataFile(path, state.currentDirectory);
+    return locateDataFile(outside.files, path, here, here);
   } catch (const RuntimeError& missing) {
-    const std::string installed = system.installedDataFolder();
+    const std::string installed = outside.system.installedDataFolder();
     if (commandLine.directory.empty() && !installed.empty() && missing.code() == RuntimeErrorCode::FileNotFound) {
       try {
-        std::string found = locateDataFile(dataFilePathFor(installed), "");
-        if (!system.userDataFolder().empty()) state.historyHome = system.userDataFolder();
+        std::string found = locateDataFile(outside.files, dataFilePathFor(installed), "", here);
+        const std::string userData = outside.system.userDataFolder();
+        if (!userData.empty()) state.historyHome = userData;
         return found;
       } catch (const RuntimeError&) {
         // Not there either: the current directory, looked in first, is named.
@@ -184,13 +186,13 @@ bool loadKnowledgeBase(const std::vector<std::string>& args, KnowledgeBase& kb, 
   state.dataFilePath = path;
 
   state.historyHome = state.currentDirectory;
-  const std::string found = findDataFile(commandLine, path, state, outside.system);
-  const std::int64_t size = dataFileSize(found);
+  const std::string found = findDataFile(commandLine, path, state, outside);
+  const std::int64_t size = dataFileSize(outside.files, found, state.currentDirectory);
   const std::int64_t largestBlock = outside.system.largestFreeBlock();
   if (size > largestBlock) warnAboutSize(console, size, largestBlock);
 
   try {
-    return loadKnowledgeBaseFrom(readDataFile(found), kb, console, found);
+    return loadKnowledgeBaseFrom(readDataFile(outside.files, found, state.currentDirectory), kb, console, found);
   } catch (const std::bad_alloc&) {
     throw RuntimeError(RuntimeErrorCode::MemoryExhausted, placeOf("loading", found));
   }
