@@ -38,7 +38,9 @@ std::string RuntimeError::advice() const {
       return writing ? "Start QMX-Zorva in a folder you may write in, or give yourself the right to write in this one."
                      : "Give yourself the right to read it (ls -l shows who may), then start QMX-Zorva again.";
     case RuntimeErrorCode::DiskReadError: return "Check the disk, or put a fresh copy of the file in its place.";
-    case RuntimeErrorCode::DiskWriteError: return "Make room on the disk, then start QMX-Zorva again.";
+    case RuntimeErrorCode::DiskWriteError:
+      return systemError_ == EFBIG ? "Raise the file-size limit (ulimit -f), then start QMX-Zorva again."
+                                   : "Make room on the disk, then start QMX-Zorva again.";
     case RuntimeErrorCode::MemoryExhausted: return "Close other programs to free memory, then start QMX-Zorva again.";
   }
   return {};
