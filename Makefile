@@ -43,7 +43,11 @@ test-ci: deps
 	bash $(ROOT)/.ci/check_layers
 	cd $(ROOT) && cmake --preset ci >/dev/null
 	cd $(ROOT) && cmake --build --preset ci -j $(JOBS)
-	cd $(ROOT) && ./build/ci/qmxzorva-kb check data/ZORVA.DAT
+	@# The shipped base's report is shown only when it has errors; its warnings (more groups
+	@# than older readers hold) are known and stay in build/ci/kb-check.txt.
+	@cd $(ROOT) && { ./build/ci/qmxzorva-kb check data/ZORVA.DAT >build/ci/kb-check.txt \
+	  && echo "data/ZORVA.DAT: no errors (the whole report: build/ci/kb-check.txt)"; } \
+	  || { cat build/ci/kb-check.txt; exit 1; }
 	cd $(ROOT) && ctest --preset ci -j $(JOBS)
 
 test-asan: deps

@@ -26,3 +26,22 @@ install(FILES ${PROJECT_BINARY_DIR}/doc/qmxzorva.6.gz DESTINATION ${CMAKE_INSTAL
 install(FILES ${PROJECT_BINARY_DIR}/doc/qmxzorva-kb.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES doc/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/qmxzorva)
+# The package's reasons for what lintian would otherwise report.
+install(FILES doc/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME qmxzorva)
+
+# The compilers' names (.comment) are no part of the installed programs; this
+# runs after the install's own strip, when there is one.
+if(CMAKE_OBJCOPY)
+  foreach(installed "${ZORVA_INSTALL_GAMESDIR}/qmxzorva" "${CMAKE_INSTALL_BINDIR}/qmxzorva-kb")
+    install(CODE "
+      set(program \"${installed}\")
+      if(NOT IS_ABSOLUTE \"\${program}\")
+        set(program \"\${CMAKE_INSTALL_PREFIX}/\${program}\")
+      endif()
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"\$ENV{DESTDIR}\${program}\"
+                      RESULT_VARIABLE failed)
+      if(failed)
+        message(FATAL_ERROR \"cannot take .comment out of \$ENV{DESTDIR}\${program}\")
+      endif()")
+  endforeach()
+endif()

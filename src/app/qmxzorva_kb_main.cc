@@ -6,6 +6,7 @@
 #include "author/kb_check_command.h"
 #include "author/replay_command.h"
 #include "common/version.h"
+#include "platform/installed_folder.h"
 #include "platform/linux_system_info.h"
 #include "platform/posix_files.h"
 
@@ -22,7 +23,7 @@ constexpr const char* kUsage =
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
-    std::cerr << kUsage;
+    std::cerr << "qmxzorva-kb: no command given\n" << kUsage;
     return 2;
   }
   if (args[0] == "--help") {
@@ -34,10 +35,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
-  const zorva::LinuxSystemInfo system;
+  const std::string installedData = zorva::installedDataFolder(ZORVA_DATA_BESIDE, ZORVA_DATA_DIR);
+  const zorva::LinuxSystemInfo system(installedData);
   zorva::PosixFiles files;
   if (args[0] == "check") return zorva::checkCommand(rest, system, files, std::cout, std::cerr);
   if (args[0] == "replay") return zorva::replayCommand(rest, system, files, std::cin, std::cout, std::cerr);
-  std::cerr << kUsage;
+  std::cerr << "qmxzorva-kb: " << (args[0].rfind('-', 0) == 0 ? "unknown option " : "unknown command ") << args[0]
+            << '\n'
+            << kUsage;
   return 2;
 }

@@ -14,6 +14,7 @@
 #include "common/version.h"
 #include "knowledge/knowledge_base.h"
 #include "platform/core_dumps.h"
+#include "platform/installed_folder.h"
 #include "platform/linux_system_info.h"
 #include "platform/posix_files.h"
 #include "platform/sound_card_speaker.h"
@@ -34,7 +35,9 @@ int main(int argc, char** argv) {
     std::cout << "QMX-Zorva " << kVersionText << '\n';
     return 0;
   }
-  if (const auto usage = usageScreenFor(args, state, ZORVA_DATA_DIR)) {
+  const std::string installedData = installedDataFolder(ZORVA_DATA_BESIDE, ZORVA_DATA_DIR);
+  const std::string userData = userDataFolder();
+  if (const auto usage = usageScreenFor(args, state, installedData, userData)) {
     for (const std::string& line : *usage) std::cout << line << '\n';
     return 0;
   }
@@ -50,7 +53,7 @@ int main(int argc, char** argv) {
   TerminalConsole& console = *opening.console;
   SystemClock clock;
   ClockSeededRandom random(clock);
-  LinuxSystemInfo system(ZORVA_DATA_DIR);
+  LinuxSystemInfo system(installedData, userData);
   PosixFiles files;
   Outside outside{console, clock, random, system, files};
   KnowledgeBase kb;
@@ -60,6 +63,12 @@ int main(int argc, char** argv) {
   auto finish = [&] {
     state.log.file.close();
     console.close();
+  };
+  // The run-time error line, then why and what to do.
+  auto report = [](const RuntimeError& error) {
+    std::cerr << error.line() << '\n';
+    for (const std::string& more : {error.reason(), error.advice()})
+      if (!more.empty()) std::cerr << more << '\n';
   };
   try {
     const int code = runProgram(args, kb, state, outside);
@@ -71,13 +80,12 @@ int main(int argc, char** argv) {
     // way that signal does. (A write past the file-size limit is no signal:
     // it fails as on a full disk, with its run-time error.)
     if (const int sig = console.stopSignal()) return 128 + sig;
-    std::cerr << error.line() << '\n';
-    if (!error.hint().empty()) std::cerr << error.hint() << '\n';
+    report(error);
     return error.number();
   } catch (const std::bad_alloc&) {
     finish();
     const RuntimeError error(RuntimeErrorCode::MemoryExhausted, "main");
-    std::cerr << error.line() << '\n';
+    report(error);
     return error.number();
   } catch (const SignalStop& stop) {
     finish();

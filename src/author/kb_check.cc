@@ -50,7 +50,12 @@ class Collector final : public DataFileListener {
   std::vector<KbFinding>& findings_;
 };
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+  std::string out(1, '"');
+  out += text;
+  out += '"';
+  return out;
+}
 std::string quoted(const ShortText& text) { return quoted(text.view()); }
 
 // Characters a screened patient line can hold: the editor's marks turn into
@@ -260,11 +265,14 @@ void Checker::checkFallback() {
     case AnswerFault::NoKeys:
       add(0, KbSeverity::Error, "no key at all: the fallback key " + quoted(kFallbackKey) + " must end the file");
       return;
+    case AnswerFault::LastKeyNotFallback:
     case AnswerFault::LastKeyWithoutReplies:
-      add(check_.keyLines.back(), KbSeverity::Error,
-          "the last key " + quoted(kb_.keyList.back().text) +
-              " has no replies: a line that matches no key would find nothing to say");
+      if (kb_.keyList.back().replyCount <= 0)
+        add(check_.keyLines.back(), KbSeverity::Error,
+            "the last key " + quoted(kb_.keyList.back().text) +
+                " has no replies: a line that matches no key would find nothing to say");
       break;
+    case AnswerFault::FallbackMarked:  // the care check names it
     case AnswerFault::None: break;
   }
   if (kb_.keyList.back().text != kFallbackKey)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 
+#include "author/data_folder.h"
 #include "author/kb_check.h"
 #include "author/kb_line_coverage.h"
 #include "author/kb_senses.h"
@@ -113,6 +114,7 @@ int checkCommand(const std::vector<std::string>& args, const SystemInfo& system,
   CheckOptions options;
   if (!readOptions(args, options, errors)) return 2;
 
+  if (options.dataPath.empty()) options.dataPath = defaultDataFolder(files, system);
   std::string file;
   DataFileBytes data;
   try {

@@ -11,7 +11,8 @@ class SystemInfo;
 
 // `check [DIR | FILE] [--lines FILE] [--senses FILE]`: the arguments after
 // the word check. Checks the data file FILE, or the one in DIR (found as the
-// program finds it), or the one in the current directory, and writes the
+// program finds it), or the one in the current directory (else system's
+// installed data folder, as the program falls back on it), and writes the
 // findings and figures to `out`; with --lines also how the patient lines of
 // FILE (one a line) meet the key search and, when the data file has no
 // errors, what Zorva's replies to them took up of their words in a replay;

@@ -85,6 +85,8 @@ int play(const ReplayOptions& options, Files& disk, const std::vector<std::strin
       state,
       [&](std::string_view line) {
         logged = true;
+        // The exit word that ends the replay is the tool's, not the patient's.
+        if (patient.leaving() && state.speechSource == kPatientLineSource) return;
         onLine(line, state);
       },
       [&](std::string_view line, const std::string& source) { onZorva(line, source, state); });

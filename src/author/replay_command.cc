@@ -3,6 +3,7 @@
 #include <charconv>
 #include <ostream>
 
+#include "author/data_folder.h"
 #include "author/replay.h"
 #include "common/stepping_clock.h"
 #include "common/system_info.h"
@@ -56,6 +57,7 @@ int replayCommand(const std::vector<std::string>& args, const SystemInfo& system
       return 2;
     }
   }
+  if (!haveDirectory) options.dataDirectory = defaultDataFolder(disk, system);
   return replay(options, disk, in, out, errors);
 }
 

@@ -10,7 +10,9 @@ class Files;
 class SystemInfo;
 
 // `replay [DIR] [--seed N] [--date "YYYY-MM-DD HH:MM"] [--name NAME] [--explain] [--wav FILE]`:
-// the arguments after the word replay. Reads patient lines from `in`, prints
+// the arguments after the word replay. With no DIR the data file is the
+// current directory's, else that of system's installed data folder, as the
+// program finds it. Reads patient lines from `in`, prints
 // the conversation logs to `out`, complaints to `errors`. Gives the exit
 // code: the program's, or 2 for arguments it cannot read (a date that is
 // no calendar date, a name the program would never accept). The data file

@@ -25,14 +25,20 @@ void ScriptedPatient::act(ScriptedConsole& console) {
   if (atLinePrompt(console)) {
     refusedNames_ = 0;
     if (keepScreens) screens_.push_back(console.screenText());
-    if (lines.empty()) return console.typeKeys("qxq\r");
+    if (lines.empty()) {
+      leaving_ = true;
+      return console.typeKeys("qxq\r");
+    }
     const std::string line = lines.front();
     lines.pop_front();
     return console.typeKeys(line + "\r");
   }
   if (atNamePrompt(console)) {
     // A name refused again and again would be asked for ever: leave instead.
-    if (++refusedNames_ > 8) return console.typeKeys("qxq\r");
+    if (++refusedNames_ > 8) {
+      leaving_ = true;
+      return console.typeKeys("qxq\r");
+    }
     const std::string& name = names[std::min(nextName_, names.size() - 1)];
     ++nextName_;
     return console.typeKeys(name + "\r");

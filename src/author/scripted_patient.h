@@ -29,6 +29,9 @@ class ScriptedPatient {
   // Answers one wait: scripts the keys for it.
   void act(ScriptedConsole& console);
 
+  // True once the exit word is typed: the lines are over.
+  bool leaving() const { return leaving_; }
+
   // The screen as it stood each time a line was asked for, when kept.
   const std::vector<std::string>& screensAtLinePrompt() const { return screens_; }
 
@@ -39,6 +42,7 @@ class ScriptedPatient {
   const SessionState& state_;
   std::size_t nextName_ = 0;
   int refusedNames_ = 0;
+  bool leaving_ = false;
   std::vector<std::string> screens_;
 };
 

@@ -17,6 +17,7 @@ class FixedSystemInfo final : public SystemInfo {
   std::int64_t freeDiskBytes() const override { return freeDisk; }
   std::string currentDirectory() const override { return directory; }
   std::string installedDataFolder() const override { return installedData; }
+  std::string userDataFolder() const override { return userData; }
 
   std::int64_t largestFreeBlockBytes = 512LL * 1024 * 1024;
   std::int64_t freeHeapBytes = 400000;
@@ -24,6 +25,7 @@ class FixedSystemInfo final : public SystemInfo {
   std::int64_t freeDisk = 2LL * 1024 * 1024 * 1024;
   std::string directory = "/home/zorva";
   std::string installedData;
+  std::string userData;
 };
 
 }  // namespace zorva

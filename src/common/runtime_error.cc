@@ -2,16 +2,49 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "common/file_paths.h"
 
 namespace zorva {
 
-RuntimeError::RuntimeError(RuntimeErrorCode code, std::string place, std::string hint)
+RuntimeError::RuntimeError(RuntimeErrorCode code, std::string place, std::string hint, int systemError)
     : std::runtime_error("Runtime error " + std::to_string(static_cast<int>(code)) + " at " + place),
       code_(code),
       place_(std::move(place)),
-      hint_(std::move(hint)) {}
+      hint_(std::move(hint)),
+      systemError_(systemError) {}
+
+std::string RuntimeError::reason() const {
+  int error = systemError_;
+  if (error == 0) {
+    switch (code_) {
+      case RuntimeErrorCode::FileNotFound:
+      case RuntimeErrorCode::PathNotFound: error = ENOENT; break;
+      case RuntimeErrorCode::MemoryExhausted: error = ENOMEM; break;
+      default: return {};
+    }
+  }
+  return std::strerror(error);
+}
+
+std::string RuntimeError::advice() const {
+  if (!hint_.empty()) return hint_;
+  const bool writing = place_.starts_with("creating ") || place_.starts_with("writing ");
+  switch (code_) {
+    case RuntimeErrorCode::FileNotFound: return "Check that the file is there, then start QMX-Zorva again.";
+    case RuntimeErrorCode::PathNotFound: return "Check that the folder is there, then start QMX-Zorva again.";
+    case RuntimeErrorCode::AccessDenied:
+      return writing ? "Start QMX-Zorva in a folder you may write in, or give yourself the right to write in this one."
+                     : "Give yourself the right to read it (ls -l shows who may), then start QMX-Zorva again.";
+    case RuntimeErrorCode::DiskReadError: return "Check the disk, or put a fresh copy of the file in its place.";
+    case RuntimeErrorCode::DiskWriteError:
+      return systemError_ == EFBIG ? "Raise the file-size limit (ulimit -f), then start QMX-Zorva again."
+                                   : "Make room on the disk, then start QMX-Zorva again.";
+    case RuntimeErrorCode::MemoryExhausted: return "Close other programs to free memory, then start QMX-Zorva again.";
+  }
+  return {};
+}
 
 std::string RuntimeError::line() const {
   char number[8];

@@ -18,22 +18,32 @@ enum class RuntimeErrorCode : int {
 
 // A failure nothing catches: only main catches it, restores the terminal and
 // prints "Runtime error 002 at <place>." with the number as exit code, then
-// the hint, when there is one, on a line of its own.
+// on lines of their own the system's reason and the advice, when there are.
+// systemError is the errno of the failed operation, 0 when there was none.
 class RuntimeError : public std::runtime_error {
  public:
-  RuntimeError(RuntimeErrorCode code, std::string place, std::string hint = {});
+  RuntimeError(RuntimeErrorCode code, std::string place, std::string hint = {}, int systemError = 0);
   RuntimeErrorCode code() const { return code_; }
   // The number, which is also the program's exit code.
   int number() const { return static_cast<int>(code_); }
   const std::string& place() const { return place_; }
   const std::string& hint() const { return hint_; }
+  int systemError() const { return systemError_; }
   // "Runtime error 002 at ZORVA.DAT in /home/dan."
   std::string line() const;
+  // The system's words for the failure ("Permission denied"): those of
+  // systemError, else for a file or folder not found and for memory
+  // exhausted the words the system has for those; empty when not known.
+  std::string reason() const;
+  // One line on what to do: the hint when there is one, else a line that
+  // fits the number and whether the place was being read or written.
+  std::string advice() const;
 
  private:
   RuntimeErrorCode code_;
   std::string place_;
   std::string hint_;
+  int systemError_;
 };
 
 // The place of a failed operation on a file or folder, named with the

@@ -21,6 +21,10 @@ class SystemInfo {
   // The folder an installed program keeps ZORVA.DAT in; empty for a
   // program that was not installed (a development build).
   virtual std::string installedDataFolder() const = 0;
+  // Where a program that uses its installed data folder keeps this user's
+  // own files, HISTORY below it ($XDG_DATA_HOME/qmxzorva); empty when there
+  // is no such folder.
+  virtual std::string userDataFolder() const = 0;
 };
 
 }  // namespace zorva

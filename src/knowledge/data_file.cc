@@ -61,7 +61,7 @@ std::string locateDataFile(Files& files, const std::string& path, const std::str
   std::vector<std::string> matches;
   for (const std::string& entry : files.list(folder, error))
     if (sameNameIgnoringCase(entry, name)) matches.push_back(entry);
-  if (error != 0) throw RuntimeError(runtimeErrorCodeFor(error, false), place);
+  if (error != 0) throw RuntimeError(runtimeErrorCodeFor(error, false), place, {}, error);
   if (matches.empty()) throw RuntimeError(RuntimeErrorCode::FileNotFound, place);
   std::sort(matches.begin(), matches.end());
   const std::string found = joinPath(folder, matches.front());
@@ -74,14 +74,15 @@ std::int64_t dataFileSize(Files& files, const std::string& path, const std::stri
   const FileStatus status = files.status(path, Links::Follow);
   if (status.kind == FileKind::Missing)
     throw RuntimeError(runtimeErrorCodeFor(status.error == 0 ? ENOENT : status.error, false),
-                       readingPlace(path, currentDirectory));
+                       readingPlace(path, currentDirectory), {}, status.error);
   return status.size;
 }
 
 DataFileBytes readDataFile(Files& files, const std::string& path, const std::string& currentDirectory) {
   FileRead read = files.read(path, std::numeric_limits<std::size_t>::max());
   if (read.openError != 0)
-    throw RuntimeError(runtimeErrorCodeFor(read.openError, false), readingPlace(path, currentDirectory));
+    throw RuntimeError(runtimeErrorCodeFor(read.openError, false), readingPlace(path, currentDirectory), {},
+                       read.openError);
   DataFileBytes result;
   result.bytes = std::move(read.bytes);
   if (read.readError != 0) result.readError = static_cast<int>(runtimeErrorCodeFor(read.readError, false));

@@ -199,7 +199,10 @@ DataFileSummary parseDataFile(std::string_view bytes, KnowledgeBase& kb, DataFil
 
 AnswerFault answerFaultOf(const KnowledgeBase& kb) {
   if (kb.keyList.empty()) return AnswerFault::NoKeys;
-  if (kb.keyList.back().replyCount <= 0) return AnswerFault::LastKeyWithoutReplies;
+  const KeyNode& last = kb.keyList.back();
+  if (!last.text.contains(kFallbackMark)) return AnswerFault::LastKeyNotFallback;
+  if (last.replyCount <= 0) return AnswerFault::LastKeyWithoutReplies;
+  if (kb.careRoleOf(last.groupNumber) != CareRole::None) return AnswerFault::FallbackMarked;
   return AnswerFault::None;
 }
 

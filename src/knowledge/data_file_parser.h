@@ -53,9 +53,11 @@ DataFileSummary parseDataFile(std::string_view bytes, KnowledgeBase& kb, DataFil
 ShortText recordText(std::string_view line);
 
 // Why a parsed knowledge base cannot answer every line: the key search
-// answers from the last key when no other matches, so there must be one and
-// it must have replies.
-enum class AnswerFault { None, NoKeys, LastKeyWithoutReplies };
+// answers from the last key when no other matches, so there must be one, it
+// must be the fallback key (its text holds "Klast"; a file cut short ends in
+// another group), it must have replies, and its group must be no care or follow-up
+// group. The first fault in that order is given.
+enum class AnswerFault { None, NoKeys, LastKeyNotFallback, LastKeyWithoutReplies, FallbackMarked };
 AnswerFault answerFaultOf(const KnowledgeBase& kb);
 
 }  // namespace zorva

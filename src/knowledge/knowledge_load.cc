@@ -7,6 +7,41 @@
 
 namespace zorva {
 
+namespace {
+
+// Passes every finding on, and keeps the lines a refusal names.
+class LineWatch final : public DataFileListener {
+ public:
+  explicit LineWatch(DataFileListener& listener) : listener_(listener) {}
+
+  void invalidRecord(int lineNumber, const ShortText& text) override { listener_.invalidRecord(lineNumber, text); }
+  void replyBeforeFirstKey(int lineNumber, const ShortText& text) override {
+    listener_.replyBeforeFirstKey(lineNumber, text);
+  }
+  void groupTextBeforeFirstKey(int lineNumber, char letter, const ShortText& text) override {
+    if ((letter == 'C' || letter == 'F') && strayMarkLine == 0) {
+      strayMarkLine = lineNumber;
+      strayMark = letter;
+    }
+    listener_.groupTextBeforeFirstKey(lineNumber, letter, text);
+  }
+  void recordRead(int lineNumber, char letter, const ShortText& text) override {
+    if (letter == 'K') lastKeyLine = lineNumber;
+    if (letter == 'C' || letter == 'F') lastMarkLine = lineNumber;
+    listener_.recordRead(lineNumber, letter, text);
+  }
+
+  int lastKeyLine = 0;
+  int lastMarkLine = 0;
+  int strayMarkLine = 0;
+  char strayMark = 0;
+
+ private:
+  DataFileListener& listener_;
+};
+
+}  // namespace
+
 KnowledgeLoad loadKnowledge(const DataFileBytes& file, KnowledgeBase& kb, DataFileListener& listener) {
   std::string_view bytes = file.bytes;
   const bool readFailed = file.readError != 0 && bytes.find('\x1a') == std::string_view::npos;
@@ -16,13 +51,18 @@ KnowledgeLoad loadKnowledge(const DataFileBytes& file, KnowledgeBase& kb, DataFi
     bytes = bytes.substr(0, lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
   }
   KnowledgeLoad load;
-  const DataFileSummary summary = parseDataFile(bytes, kb, listener);
+  LineWatch watch(listener);
+  const DataFileSummary summary = parseDataFile(bytes, kb, watch);
   if (readFailed) {
     load.readError = file.readError;
     return load;
   }
   load.tooLarge = summary.tooLarge;
-  if (!load.tooLarge) load.fault = answerFaultOf(kb);
+  if (load.tooLarge) return load;
+  load.fault = answerFaultOf(kb);
+  load.faultLine = load.fault == AnswerFault::FallbackMarked ? watch.lastMarkLine : watch.lastKeyLine;
+  load.strayCareMarkLine = watch.strayMarkLine;
+  load.strayCareMark = watch.strayMark;
   return load;
 }
 

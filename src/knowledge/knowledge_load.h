@@ -12,7 +12,16 @@ struct KnowledgeLoad {
   int readError = 0;      // the I/O error that cut the file short, 0 for none
   bool tooLarge = false;  // more groups or replies than the 16-bit counts hold
   AnswerFault fault = AnswerFault::None;
-  bool usable() const { return readError == 0 && !tooLarge && fault == AnswerFault::None; }
+  // The line the fault is about: the last key's, or for FallbackMarked that
+  // of the C or F record that marked the fallback's group.
+  int faultLine = 0;
+  // A C or F record before the first key, which marks no group: its line
+  // and letter (the first such), 0 for none.
+  int strayCareMarkLine = 0;
+  char strayCareMark = 0;
+  bool usable() const {
+    return readError == 0 && !tooLarge && fault == AnswerFault::None && strayCareMarkLine == 0;
+  }
 };
 
 // Parses the bytes into kb, telling listener of each record it meets amiss.

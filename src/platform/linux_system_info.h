@@ -20,11 +20,11 @@ namespace zorva {
 // - freeDiskBytes: space available to the user on the current directory's
 //   file system; -1 when unknown.
 // - currentDirectory: the absolute path of the current directory.
-// - installedDataFolder: as the program was built, given here by main.
+// - installedDataFolder and userDataFolder: as main finds them.
 class LinuxSystemInfo final : public SystemInfo {
  public:
-  explicit LinuxSystemInfo(std::string installedDataFolder = {})
-      : installedDataFolder_(std::move(installedDataFolder)) {}
+  explicit LinuxSystemInfo(std::string installedDataFolder = {}, std::string userDataFolder = {})
+      : installedDataFolder_(std::move(installedDataFolder)), userDataFolder_(std::move(userDataFolder)) {}
 
   std::int64_t largestFreeBlock() const override;
   std::int64_t freeHeap() const override;
@@ -32,9 +32,11 @@ class LinuxSystemInfo final : public SystemInfo {
   std::int64_t freeDiskBytes() const override;
   std::string currentDirectory() const override;
   std::string installedDataFolder() const override { return installedDataFolder_; }
+  std::string userDataFolder() const override { return userDataFolder_; }
 
  private:
   std::string installedDataFolder_;
+  std::string userDataFolder_;
 };
 
 }  // namespace zorva

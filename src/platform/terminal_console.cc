@@ -26,6 +26,7 @@
 #include "terminal/pacer.h"
 #include "terminal/key_decoding.h"
 #include "terminal/terminal_painter.h"
+#include "platform/terminal_padding.h"
 #include "platform/terminal_signals.h"
 #include "platform/terminal_size.h"
 #include "platform/terminal_type.h"
@@ -81,7 +82,13 @@ std::string capability(const char* name) {
 std::string withParameters(const std::string& code, int first, int second = 0) {
   if (code.empty()) return code;
   const char* text = tiparm(code.c_str(), first, second);
-  return text ? std::string(text) : std::string();
+  return text ? padded(text) : std::string();
+}
+
+// NO_COLOR set and not empty: no colours, whatever the terminal can show.
+bool noColorWanted() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && value[0] != '\0';
 }
 
 // Writes all of bytes to the terminal, straight past the terminal library.
@@ -136,7 +143,7 @@ struct TerminalConsole::Terminal {
 };
 
 void TerminalConsole::Terminal::startColors() {
-  if (!has_colors() || start_color() == ERR) return;
+  if (noColorWanted() || !has_colors() || start_color() == ERR) return;
   colors = true;
   sixteenColors = COLORS >= 16 && COLOR_PAIRS >= 1 + 8 * 16;
   const int foregrounds = sixteenColors ? 16 : 8;
@@ -153,16 +160,16 @@ TerminalCodes TerminalConsole::Terminal::codes() const {
   codes.colors = !colors ? TerminalCodes::Colors::None
                  : sixteenColors ? TerminalCodes::Colors::Sixteen
                                  : TerminalCodes::Colors::Eight;
-  codes.reset = capability("sgr0");
+  codes.reset = padded(capability("sgr0"));
   const std::string setForeground = capability("setaf");
   const std::string setBackground = capability("setab");
   for (int color = 0; color < 16; ++color)
     codes.foreground[color] = withParameters(setForeground, kCursesColor[color & 7] + (color >= 8 ? 8 : 0));
   for (int color = 0; color < 8; ++color) codes.background[color] = withParameters(setBackground, kCursesColor[color]);
-  codes.bold = capability("bold");
-  codes.blink = capability("blink");
-  codes.reverse = capability("rev");
-  codes.stepBack = capability("cub1");
+  codes.bold = padded(capability("bold"));
+  codes.blink = padded(capability("blink"));
+  codes.reverse = padded(capability("rev"));
+  codes.stepBack = padded(capability("cub1"));
   codes.moveTo = [address = capability("cup")](int row, int column) { return withParameters(address, row, column); };
   for (int code = 0; code < 256; ++code) {
     std::mbstate_t state{};

@@ -23,6 +23,7 @@ class WebSystemInfo final : public SystemInfo {
   std::string currentDirectory() const override { return directory_; }
   // The page hands the program its data file in the current directory.
   std::string installedDataFolder() const override { return ""; }
+  std::string userDataFolder() const override { return ""; }
 
  private:
   std::string directory_;

@@ -23,7 +23,8 @@ constexpr std::size_t kIndexLineLimit = 255;
 
 // A failed file operation, named with the file or folder it failed on.
 [[noreturn]] void fail(int errnoValue, bool writing, const std::string& path) {
-  throw RuntimeError(runtimeErrorCodeFor(errnoValue, writing), placeOf(writing ? "writing" : "reading", path));
+  throw RuntimeError(runtimeErrorCodeFor(errnoValue, writing), placeOf(writing ? "writing" : "reading", path), {},
+                     errnoValue);
 }
 
 std::string indexPath(const std::string& folder) { return joinPath(folder, kIndexFileName); }

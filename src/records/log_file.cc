@@ -16,7 +16,7 @@ bool LogFile::createNew(Files& files, const std::string& path) {
   std::unique_ptr<AppendFile> file = files.createNew(path, kPrivateFileMode, error);
   if (!file) {
     if (error == EEXIST) return false;
-    throw RuntimeError(runtimeErrorCodeFor(error, true), placeOf("creating", path));
+    throw RuntimeError(runtimeErrorCodeFor(error, true), placeOf("creating", path), {}, error);
   }
   file_ = std::move(file);
   path_ = path;
@@ -27,11 +27,11 @@ void LogFile::writeLine(std::string_view text) {
   if (file_ == nullptr) return;
   std::string line(text);
   line += "\r\n";
-  if (file_->append(line) != 0) {
+  if (const int error = file_->append(line); error != 0) {
     // A full disk or the file-size limit: the append took nothing of the
     // line, so the log ends on its last whole line, and the program ends.
     file_.reset();
-    throw RuntimeError(RuntimeErrorCode::DiskWriteError, placeOf("writing", path_));
+    throw RuntimeError(RuntimeErrorCode::DiskWriteError, placeOf("writing", path_), {}, error);
   }
   if (observer_) observer_(text);
 }

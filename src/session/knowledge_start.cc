@@ -24,6 +24,8 @@ namespace {
 constexpr std::string_view kTerminatePrompt = "Press any key to terminate...";
 constexpr const char* kMissingDataHint =
     "Name the folder that holds ZORVA.DAT on the command line: qmxzorva FOLDER (qmxzorva -h tells more).";
+constexpr const char* kNamedFolderHint =
+    "Check the folder's name, or put a copy of ZORVA.DAT in it (qmxzorva -h tells more).";
 
 // The warning for a data file larger than the largest free memory block;
 // the three figures follow the last three labels.
@@ -85,9 +87,9 @@ bool showReadError(Console& console, int code) {
 }
 
 // Refuses a knowledge base that would fail the key search later.
-bool refuse(Console& console, std::string_view why, std::string_view detail = {}) {
+bool refuse(Console& console, std::string_view why, std::vector<std::string> details = {}) {
   std::vector<std::string> lines{std::string(why)};
-  if (!detail.empty()) lines.emplace_back(detail);
+  lines.insert(lines.end(), details.begin(), details.end());
   lines.emplace_back("");
   lines.emplace_back(kTerminatePrompt);
   showNotice(console, lines);
@@ -96,8 +98,9 @@ bool refuse(Console& console, std::string_view why, std::string_view detail = {}
 
 // The data file for the command line's directory: with none named and no
 // data file in the current directory, the installed folder's, when there is
-// one. A data file not found comes with a hint on how to name its folder.
-std::string findDataFile(const CommandLine& commandLine, const std::string& path, const SessionState& state,
+// one, and then the history goes to the user's data folder. A data file not
+// found comes with a hint on how to name its folder.
+std::string findDataFile(const CommandLine& commandLine, const std::string& path, SessionState& state,
                          Outside& outside) {
   const std::string& here = state.currentDirectory;
   try {
@@ -106,19 +109,36 @@ std::string findDataFile(const CommandLine& commandLine, const std::string& path
     const std::string installed = outside.system.installedDataFolder();
     if (commandLine.directory.empty() && !installed.empty() && missing.code() == RuntimeErrorCode::FileNotFound) {
       try {
-        return locateDataFile(outside.files, dataFilePathFor(installed), "", here);
+        std::string found = locateDataFile(outside.files, dataFilePathFor(installed), "", here);
+        const std::string userData = outside.system.userDataFolder();
+        if (!userData.empty()) state.historyHome = userData;
+        return found;
       } catch (const RuntimeError&) {
         // Not there either: the current directory, looked in first, is named.
       }
     }
     if (missing.code() != RuntimeErrorCode::FileNotFound && missing.code() != RuntimeErrorCode::PathNotFound) throw;
-    throw RuntimeError(missing.code(), missing.place(), kMissingDataHint);
+    // A folder named that is there: naming one is not the advice.
+    const bool namedFolderLacksIt = !commandLine.directory.empty() && missing.code() == RuntimeErrorCode::FileNotFound;
+    throw RuntimeError(missing.code(), missing.place(), namedFolderLacksIt ? kNamedFolderHint : kMissingDataHint,
+                       missing.systemError());
   }
 }
 
+// The file and the line a refusal is about, and what may have become of the file.
+std::vector<std::string> whereDamaged(const std::string& path, int line, std::string_view record) {
+  std::vector<std::string> lines;
+  if (!path.empty()) lines.push_back("FILE: " + path);
+  lines.push_back("LINE: " + std::to_string(line) + ". " + std::string(record));
+  lines.emplace_back("The file may be cut short or damaged: put a whole ZORVA.DAT in its place.");
+  return lines;
+}
+
+std::string_view careRoleWord(CareRole role) { return role == CareRole::Care ? "care" : "follow-up"; }
+
 }  // namespace
 
-bool loadKnowledgeBaseFrom(const DataFileBytes& file, KnowledgeBase& kb, Console& console) {
+bool loadKnowledgeBaseFrom(const DataFileBytes& file, KnowledgeBase& kb, Console& console, const std::string& path) {
   ScreenListener listener(console);
   KnowledgeLoad load;
   try {
@@ -131,11 +151,24 @@ bool loadKnowledgeBaseFrom(const DataFileBytes& file, KnowledgeBase& kb, Console
     return refuse(console, "Data file error: ZORVA.DAT has more groups or replies than Zorva can hold.");
   switch (load.fault) {
     case AnswerFault::NoKeys: return refuse(console, "Data file error: no key found in ZORVA.DAT.");
+    case AnswerFault::LastKeyNotFallback:
+      return refuse(console, "Data file error: the last group is not the fallback group (K Klast).",
+                    whereDamaged(path, load.faultLine, "KEY:" + kb.keyList.back().text.str()));
     case AnswerFault::LastKeyWithoutReplies:
-      return refuse(console, "Data file error: the last key has no replies.",
-                    "KEY:" + kb.keyList.back().text.str());
+      return refuse(console, "Data file error: the last key has no replies.", {"KEY:" + kb.keyList.back().text.str()});
+    case AnswerFault::FallbackMarked: {
+      const CareRole role = kb.careRoleOf(kb.keyList.back().groupNumber);
+      return refuse(console,
+                    "Data file error: the fallback group is marked as a " + std::string(careRoleWord(role)) + " group.",
+                    whereDamaged(path, load.faultLine, role == CareRole::Care ? "RECORD: C" : "RECORD: F"));
+    }
     case AnswerFault::None: break;
   }
+  if (load.strayCareMarkLine != 0)
+    return refuse(console,
+                  std::string(load.strayCareMark == 'F' ? "Data file error: an F" : "Data file error: a C") +
+                      " record before the first key marks no group.",
+                  whereDamaged(path, load.strayCareMarkLine, "RECORD: " + std::string(1, load.strayCareMark)));
   return true;
 }
 
@@ -152,13 +185,14 @@ bool loadKnowledgeBase(const std::vector<std::string>& args, KnowledgeBase& kb, 
   const std::string path = dataFilePathFor(commandLine.directory);
   state.dataFilePath = path;
 
+  state.historyHome = state.currentDirectory;
   const std::string found = findDataFile(commandLine, path, state, outside);
   const std::int64_t size = dataFileSize(outside.files, found, state.currentDirectory);
   const std::int64_t largestBlock = outside.system.largestFreeBlock();
   if (size > largestBlock) warnAboutSize(console, size, largestBlock);
 
   try {
-    return loadKnowledgeBaseFrom(readDataFile(outside.files, found, state.currentDirectory), kb, console);
+    return loadKnowledgeBaseFrom(readDataFile(outside.files, found, state.currentDirectory), kb, console, found);
   } catch (const std::bad_alloc&) {
     throw RuntimeError(RuntimeErrorCode::MemoryExhausted, placeOf("loading", found));
   }

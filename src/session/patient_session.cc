@@ -13,6 +13,7 @@
 #include "records/history_index.h"
 #include "records/log_lines.h"
 #include "remarks/opening_remarks.h"
+#include "session/history_home.h"
 #include "session/session_state.h"
 #include "speech/notice.h"
 #include "speech/say.h"
@@ -117,7 +118,7 @@ void chooseNamePrompt(SessionState& state, Outside& outside) {
 }
 
 bool openConversationLog(SessionState& state, Outside& outside) {
-  const LogStart start = startConversationLog(state.log, state.currentDirectory, outside);
+  const LogStart start = startConversationLog(state.log, prepareHistoryHome(state, outside.files), outside);
   if (start == LogStart::Opened) return true;
   outside.console.setTextColor(kLightGrey);
   showNotice(outside.console, start == LogStart::DamagedIndex ? kDamagedIndexMessage : kHistoryFullMessage,

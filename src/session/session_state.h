@@ -31,6 +31,10 @@ struct SessionState {
   ShortText dataFilePath{255};
   ShortText authorName{255};
   std::string currentDirectory;  // read once at start-up
+  // The folder HISTORY lies below, decided at start-up: the user's data
+  // folder for a program that uses its installed data, else (and while
+  // empty) currentDirectory.
+  std::string historyHome;
 
   // Conversation counters (per conversation).
   std::uint16_t turnCount = 0;

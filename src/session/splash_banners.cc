@@ -61,7 +61,10 @@ std::array<std::string, 5> nameBannerRows() {
     const auto& letter = kName[r];
     std::string drawing = std::string(10, ' ') + std::string(letter[0]) + " " + std::string(letter[1]) + " " +
                           std::string(letter[2]) + std::string(7, ' ') + std::string(letter[3]);
-    for (int i = 4; i < 8; ++i) drawing += " " + std::string(letter[i]);
+    for (int i = 4; i < 8; ++i) {
+      drawing += ' ';
+      drawing += letter[i];
+    }
     rows[r] = glyphs(drawing);
   }
   return rows;

@@ -65,23 +65,30 @@ void setVersionFields(SessionState& state) {
   state.versionMinor = kVersionText.substr(2, 2);
 }
 
-std::vector<std::string> usageScreen(const SessionState& state, const std::string& installedDataFolder) {
+std::vector<std::string> usageScreen(const SessionState& state, const std::string& installedDataFolder,
+                                     const std::string& userDataFolder) {
   std::vector<std::string> lines;
   lines.push_back("QMX-Zorva V" + state.versionMajor.str() + "." + state.versionMinor.str() +
                   ", a computerized psychologist. " ZORVA_WEB_ADDRESS);
   for (std::string_view line : kUsageLines) {
     lines.emplace_back(line);
-    if (line == kDefaultPathLine && !installedDataFolder.empty())
+    if (line != kDefaultPathLine || installedDataFolder.empty()) continue;
+    if (userDataFolder.empty()) {
       lines.push_back("            (the current directory, else " + installedDataFolder + ")");
+    } else {
+      lines.push_back("            (the current directory, else " + installedDataFolder + ",");
+      lines.push_back("            the logs then in " + userDataFolder + "/HISTORY)");
+    }
   }
   return lines;
 }
 
 std::optional<std::vector<std::string>> usageScreenFor(const std::vector<std::string>& args, SessionState& state,
-                                                       const std::string& installedDataFolder) {
+                                                       const std::string& installedDataFolder,
+                                                       const std::string& userDataFolder) {
   if (!readCommandLine(args).usage) return std::nullopt;
   setVersionFields(state);
-  return usageScreen(state, installedDataFolder);
+  return usageScreen(state, installedDataFolder, userDataFolder);
 }
 
 int runStartUp(const std::vector<std::string>& args, KnowledgeBase& kb, SessionState& state,
@@ -92,7 +99,8 @@ int runStartUp(const std::vector<std::string>& args, KnowledgeBase& kb, SessionS
   console.setTextColor(kWhite);
 
   if (readCommandLine(args).usage) {
-    const std::vector<std::string> lines = usageScreen(state, outside.system.installedDataFolder());
+    const std::vector<std::string> lines =
+        usageScreen(state, outside.system.installedDataFolder(), outside.system.userDataFolder());
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (i == 1) console.setTextColor(kLightGrey);
       console.writeText(lines[i]);

@@ -40,13 +40,16 @@ void setVersionFields(SessionState& state);
 
 // The usage screen, line 1 (the banner with the version fields) to line 10.
 // An installed program (installedDataFolder not empty) tells after line 6
-// where the default path leads.
-std::vector<std::string> usageScreen(const SessionState& state, const std::string& installedDataFolder = {});
+// where the default path leads, and then where the logs go (HISTORY below
+// userDataFolder, when that is not empty).
+std::vector<std::string> usageScreen(const SessionState& state, const std::string& installedDataFolder = {},
+                                     const std::string& userDataFolder = {});
 
 // The usage screen when argument 1 is a help switch or --help is given (the
 // version fields are set first), else nothing: for a program that prints it
 // without a console.
 std::optional<std::vector<std::string>> usageScreenFor(const std::vector<std::string>& args, SessionState& state,
-                                                       const std::string& installedDataFolder = {});
+                                                       const std::string& installedDataFolder = {},
+                                                       const std::string& userDataFolder = {});
 
 }  // namespace zorva

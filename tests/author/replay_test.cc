@@ -46,7 +46,9 @@ TEST_F(ReplayTest, SameSeedSameTranscriptAnotherSeedAnother) {
   EXPECT_EQ(first.find('\r'), std::string::npos);
   EXPECT_NE(first.find("Dan  : I am tired of it all\n"), std::string::npos);
   EXPECT_NE(first.find("Dan decided to continue with the conversation.\n"), std::string::npos);
-  EXPECT_NE(first.find("Dan  : qxq\n"), std::string::npos);
+  // The exit word that ends the replay is no line of the patient's.
+  EXPECT_EQ(first.find("Dan  : qxq\n"), std::string::npos) << first;
+  EXPECT_NE(first.find("Dan  : I am here\n"), std::string::npos);
 }
 
 TEST_F(ReplayTest, ExplainNamesTheSourceOfEveryZorvaLine) {
@@ -72,7 +74,7 @@ TEST_F(ReplayTest, APatientNamedZorvaKeepsHerLinesUnexplained) {
   const std::size_t at = out.find(typed);
   ASSERT_NE(at, std::string::npos) << out;
   EXPECT_NE(out.substr(at + typed.size(), 4), "  = ") << out;
-  EXPECT_EQ(out.substr(out.size() - 11), "Zorva: qxq\n");
+  EXPECT_EQ(out.find("qxq"), std::string::npos) << out;
 }
 
 TEST_F(ReplayTest, TheClicksOfTheConversationGoToAWavFile) {

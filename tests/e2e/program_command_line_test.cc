@@ -74,11 +74,20 @@ TEST(ProgramCommandLineTest, ToolUsageGoesToOutputOnlyWhenAskedFor) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.output.starts_with("usage: qmxzorva-kb check")) << help.output;
   EXPECT_EQ(help.errors, "");
-  for (const char* arguments : {"", "inspect", "-h"}) {
-    const ProgramRun wrong = runProgram(kTool, arguments);
-    EXPECT_EQ(wrong.exitCode, 2) << arguments;
-    EXPECT_EQ(wrong.output, "") << arguments;
-    EXPECT_EQ(wrong.errors, help.output) << arguments;
+  // What was wrong comes first, then the usage.
+  const struct {
+    const char* arguments;
+    const char* complaint;
+  } cases[] = {
+      {"", "qmxzorva-kb: no command given\n"},
+      {"inspect", "qmxzorva-kb: unknown command inspect\n"},
+      {"-h", "qmxzorva-kb: unknown option -h\n"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun wrong = runProgram(kTool, c.arguments);
+    EXPECT_EQ(wrong.exitCode, 2) << c.arguments;
+    EXPECT_EQ(wrong.output, "") << c.arguments;
+    EXPECT_EQ(wrong.errors, c.complaint + help.output) << c.arguments;
   }
 }
 

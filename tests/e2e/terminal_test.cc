@@ -597,6 +597,43 @@ TEST_F(TerminalTest, TheSplashHasItsGlyphsAndColoursWhereTheLocaleKnowsNoUnicode
   EXPECT_FALSE(contains(term.screen(), "█")) << term.screen();
 }
 
+// A terminal whose description asks for delays (vt100: "$<5>") gets them
+// as padding, never as text; NO_COLOR draws as on a monochrome terminal,
+// bright colours as bold and the rest in the terminal's own colour.
+TEST_F(TerminalTest, EveryTerminalGetsACleanScreen) {
+  const struct {
+    const char* setting;
+  } cases[] = {{"TERM=vt100"}, {"NO_COLOR=1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    TempFolder folder;
+    TmuxTerminal term({kProgram, kData}, folder.path(), {}, {c.setting});
+    beginConversation(term, "eve");
+    if (HasFatalFailure()) return;
+    const std::string said = "i am worried about my father";
+    typeLine(term, said);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(term.waitFor(atEmptyPrompt(term, said), "the prompt of the second turn"));
+    EXPECT_FALSE(contains(term.screen(), "$<")) << term.screen();
+    bool coloured = false;
+    int bold = 0;
+    int plain = 0;
+    for (const auto& row : term.cells()) {
+      for (const TmuxTerminal::Cell& cell : row) {
+        if (cell.glyph == " ") continue;
+        coloured = coloured || cell.color != -1 || cell.background > 0;
+        ++(cell.bold ? bold : plain);
+      }
+    }
+    EXPECT_FALSE(coloured) << term.screen();
+    EXPECT_GT(bold, 0) << "the bright text";
+    EXPECT_GT(plain, 0) << "the rest";
+    term.keys({"C-c"});
+    ASSERT_TRUE(term.waitForExit());
+    EXPECT_EQ(term.exitCode(), 128 + SIGINT);
+  }
+}
+
 TEST_F(TerminalTest, ATerminalTooSmallIsRefusedWithTheSizeItNeeds) {
   // tmux does not grow its window when the program asks it to.
   TmuxTerminal term({kProgram, kData}, work.path(), {80, 24});
@@ -619,7 +656,8 @@ TEST_F(TerminalTest, AMissingDataFileIsNamedOnStandardErrorAfterTheScreen) {
   ASSERT_TRUE(term.waitForExit());
   EXPECT_EQ(term.exitCode(), 2);
   EXPECT_EQ(work.read("errors"), "Runtime error 002 at ZORVA.DAT in " + work.path() +
-                                     ".\nName the folder that holds ZORVA.DAT on the command line: qmxzorva "
+                                     ".\nNo such file or directory"
+                                     "\nName the folder that holds ZORVA.DAT on the command line: qmxzorva "
                                      "FOLDER (qmxzorva -h tells more).\n");
   // The shell's screen is back, the lines after it.
   const Rows rows = term.rows();
@@ -646,14 +684,19 @@ TEST_F(TerminalTest, ATerminalWithoutCursorAddressingIsRefusedPlainly) {
 }
 
 // The package as a user gets it: the program started by name from an empty
-// folder finds its knowledge base in the installed folder. Runs once the
-// package is installed, with ZORVA_INSTALLED_PROGRAM naming the program.
+// folder by a new user finds its knowledge base in the installed folder and
+// keeps the conversation in the user's data folder, writing nothing where it
+// was started. Runs once the package is installed, with
+// ZORVA_INSTALLED_PROGRAM naming the program.
 TEST_F(TerminalTest, TheInstalledProgramStartsByNameFromAnEmptyFolder) {
   const char* installed = std::getenv("ZORVA_INSTALLED_PROGRAM");
   if (installed == nullptr) GTEST_SKIP() << "no installed program named in ZORVA_INSTALLED_PROGRAM";
   const char* path = std::getenv("PATH");
+  TempFolder home;
   // Debian keeps games in /usr/games, which not every PATH has.
-  TmuxTerminal term({installed}, work.path(), {}, {std::string("PATH=") + (path ? path : "") + ":/usr/games"});
+  TmuxTerminal term({installed}, work.path(), {},
+                    {std::string("PATH=") + (path ? path : "") + ":/usr/games", "HOME=" + home.path(),
+                     "XDG_DATA_HOME="});
   beginConversation(term, "ann");
   if (HasFatalFailure()) return;
   std::vector<std::string> typed;
@@ -661,8 +704,20 @@ TEST_F(TerminalTest, TheInstalledProgramStartsByNameFromAnEmptyFolder) {
   if (HasFatalFailure()) return;
   ASSERT_TRUE(term.waitForExit());
   EXPECT_EQ(term.exitCode(), 0);
-  EXPECT_EQ(lines(work.read("HISTORY/LOG00001.LOG"))[0], "QMX-Zorva V3.86 log file #1.");
-  expectPrivateHistory();
+  EXPECT_TRUE(std::filesystem::is_empty(work.path())) << "nothing is written where the game was started";
+  const std::string history = ".local/share/qmxzorva/HISTORY";
+  EXPECT_EQ(lines(home.read(history + "/LOG00001.LOG"))[0], "QMX-Zorva V3.86 log file #1.");
+  const std::pair<std::string, mode_t> modes[] = {{".local", 0700},
+                                                  {".local/share", 0700},
+                                                  {".local/share/qmxzorva", 0700},
+                                                  {history, 0700},
+                                                  {history + "/ZORVHST.DAT", 0600},
+                                                  {history + "/LOG00001.LOG", 0600}};
+  for (const auto& [name, mode] : modes) {
+    struct stat status {};
+    ASSERT_EQ(stat(home.file(name).c_str(), &status), 0) << name;
+    EXPECT_EQ(status.st_mode & 07777, mode) << name;
+  }
 }
 
 }  // namespace

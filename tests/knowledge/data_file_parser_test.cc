@@ -231,6 +231,12 @@ TEST_F(DataFileParserTest, AnswerFaults) {
       {crlf({"K A", "R 1", "K Klast"}), AnswerFault::LastKeyWithoutReplies},
       {crlf({"K Klast"}), AnswerFault::LastKeyWithoutReplies},
       {crlf({"K A", "R 1", "K Klast", "R 2"}), AnswerFault::None},
+      // A file cut short ends in another group than the fallback's.
+      {crlf({"K A", "R 1"}), AnswerFault::LastKeyNotFallback},
+      {crlf({"K A", "R 1", "K B"}), AnswerFault::LastKeyNotFallback},
+      {crlf({"K A", "C", "R 1", "K Klast", "R 2"}), AnswerFault::None},
+      {crlf({"K A", "R 1", "K Klast", "C", "R 2"}), AnswerFault::FallbackMarked},
+      {crlf({"K A", "R 1", "K Klast", "R 2", "F"}), AnswerFault::FallbackMarked},
   };
   for (const auto& c : cases) {
     parse(c.bytes);

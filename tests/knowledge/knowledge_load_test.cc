@@ -47,5 +47,29 @@ TEST(KnowledgeLoadTest, TellsWhatTheBytesHeldWithoutAScreen) {
   }
 }
 
+TEST(KnowledgeLoadTest, NamesTheLineOfWhatMakesTheFileUnusable) {
+  const struct {
+    const char* bytes;
+    AnswerFault fault;
+    int faultLine;
+    int strayLine;
+    char stray;
+  } cases[] = {
+      {"K A\r\nK B\r\nR 1\r\n# cut\r\n", AnswerFault::LastKeyNotFallback, 2, 0, 0},
+      {"K A\r\nR 1\r\nK Klast\r\nR 2\r\nC\r\n", AnswerFault::FallbackMarked, 5, 0, 0},
+      {"C\r\nF\r\nK A\r\nR 1\r\nK Klast\r\nR 2\r\n", AnswerFault::None, 5, 1, 'C'},
+  };
+  for (const auto& c : cases) {
+    KnowledgeBase kb;
+    Complaints complaints;
+    const KnowledgeLoad load = loadKnowledge(DataFileBytes{c.bytes, 0}, kb, complaints);
+    EXPECT_EQ(load.fault, c.fault) << c.bytes;
+    EXPECT_EQ(load.faultLine, c.faultLine) << c.bytes;
+    EXPECT_EQ(load.strayCareMarkLine, c.strayLine) << c.bytes;
+    EXPECT_EQ(load.strayCareMark, c.stray) << c.bytes;
+    EXPECT_FALSE(load.usable()) << c.bytes;
+  }
+}
+
 }  // namespace
 }  // namespace zorva

@@ -72,7 +72,7 @@ TEST_F(KnowledgeLoaderTest, DirectoryAndNoSoundSwitch) {
   EXPECT_FALSE(state.soundEnabled);
   EXPECT_EQ(kb.keyList.size(), 2u);
   // "-n" first uses no directory: the file of the current directory.
-  folder.write("Zorva.dat", "K ONLY\r\nR HERE.\r\n");
+  folder.write("Zorva.dat", "K Klast\r\nR HERE.\r\n");
   ASSERT_TRUE(load({"-n", "kb"}));
   EXPECT_EQ(state.dataFilePath, "Zorva.dat");
   EXPECT_EQ(kb.keyList.size(), 1u);
@@ -97,6 +97,34 @@ TEST_F(KnowledgeLoaderTest, AMissingFileOrFolderIsNamedWithAHint) {
                 "Name the folder that holds ZORVA.DAT on the command line: qmxzorva FOLDER (qmxzorva -h tells more).");
     }
   }
+}
+
+TEST_F(KnowledgeLoaderTest, AFolderNamedWithoutTheFileIsNotToldToBeNamed) {
+  std::filesystem::create_directory(folder.file("kb"));
+  try {
+    (void)load({"kb"});
+    ADD_FAILURE() << "loaded";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.line(), "Runtime error 002 at ZORVA.DAT in " + folder.file("kb") + ".");
+    EXPECT_EQ(error.advice(), "Check the folder's name, or put a copy of ZORVA.DAT in it (qmxzorva -h tells more).");
+  }
+}
+
+TEST_F(KnowledgeLoaderTest, TheHistoryGoesToTheUsersDataFolderOnlyWithTheInstalledData) {
+  std::filesystem::create_directory(folder.file("installed"));
+  folder.write("installed/ZORVA.DAT", kSmallBase);
+  std::filesystem::create_directory(folder.file("kb"));
+  folder.write("kb/ZORVA.DAT", kSmallBase);
+  system.installedData = folder.file("installed");
+  system.userData = "/home/dan/.local/share/qmxzorva";
+  ASSERT_TRUE(load());
+  EXPECT_EQ(state.historyHome, "/home/dan/.local/share/qmxzorva");
+  // A folder named, or a data file here: HISTORY stays below the current directory.
+  ASSERT_TRUE(load({"kb"}));
+  EXPECT_EQ(state.historyHome, folder.path());
+  folder.write("ZORVA.DAT", kSmallBase);
+  ASSERT_TRUE(load());
+  EXPECT_EQ(state.historyHome, folder.path());
 }
 
 TEST_F(KnowledgeLoaderTest, TheInstalledFolderServesOnlyWhenNoneIsNamedAndNoneIsHere) {

@@ -67,6 +67,13 @@ TEST_F(StartUpTest, UsageScreenLines) {
   EXPECT_EQ(installed[5], lines[5]);
   EXPECT_EQ(installed[6], "            (the current directory, else /usr/share/games/qmxzorva)");
   EXPECT_EQ(installed[7], lines[6]);
+  // And where the logs then go.
+  const std::vector<std::string> withLogs =
+      usageScreen(state, "/usr/share/games/qmxzorva", "/home/dan/.local/share/qmxzorva");
+  ASSERT_EQ(withLogs.size(), 12u);
+  EXPECT_EQ(withLogs[6], "            (the current directory, else /usr/share/games/qmxzorva,");
+  EXPECT_EQ(withLogs[7], "            the logs then in /home/dan/.local/share/qmxzorva/HISTORY)");
+  EXPECT_EQ(withLogs[8], lines[6]);
 }
 
 TEST_F(StartUpTest, HelpSwitchWritesTheUsageScreenAndEnds) {
