@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/runtime_error.h"
+#include "common/words.h"
 
 namespace zorva {
 
@@ -17,9 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
-  auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
   return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return upper(x) == upper(y); });
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upperCased(x) == upperCased(y); });
 }
 
 struct FileCloser {

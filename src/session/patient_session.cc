@@ -8,6 +8,7 @@
 #include "common/clock.h"
 #include "common/outside.h"
 #include "common/random.h"
+#include "common/words.h"
 #include "console/console.h"
 #include "knowledge/topic_memory.h"
 #include "records/history_index.h"
@@ -40,12 +41,6 @@ constexpr std::array<std::string_view, 5> kHistoryFullMessage = {
     "Then, run QMX-Zorva again.",
     "",
 };
-
-std::string upperCased(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
 
 // Reads names at the prompt until one is accepted; empty for the exit word.
 std::string readName(int nameColumn, Console& console) {
@@ -129,7 +124,7 @@ bool isPlausibleName(std::string_view nameLine) {
   int letters = 0;
   int vowels = 0;
   for (char c : nameLine) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    c = upperCased(c);
     if (c < 'A' || c > 'Z') return false;
     ++letters;
     if (std::string_view("AEIOU").find(c) != std::string_view::npos) ++vowels;

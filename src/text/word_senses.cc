@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/short_text.h"
+#include "common/words.h"
 
 namespace zorva {
 
@@ -83,23 +84,10 @@ constexpr Spelling kFinalContractions[] = {
 // The words of text, split at spaces, as views into it.
 std::vector<std::string_view> wordsOf(std::string_view text) {
   std::vector<std::string_view> words;
-  for (std::size_t at = 0; at < text.size();) {
-    if (text[at] == ' ') {
-      ++at;
-      continue;
-    }
-    const std::size_t end = std::min(text.find(' ', at), text.size());
-    words.push_back(text.substr(at, end - at));
-    at = end;
-  }
+  forEachPiece(text, [&](std::string_view piece) {
+    if (!piece.empty()) words.push_back(piece);
+  });
   return words;
-}
-
-std::string upper(std::string_view word) {
-  std::string result(word);
-  for (char& c : result)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return result;
 }
 
 // Plain std algorithms: the web build's library (libc++ 14) has no ranges ones.
@@ -160,10 +148,10 @@ void settleWordSenses(ShortText& text, std::string_view wordBefore) {
   const std::vector<std::string_view> words = wordsOf(text.view());
   std::vector<Edit> edits;
   for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::string word = upper(words[i]);
-    const std::string previous = upper(i > 0 ? words[i - 1] : wordBefore);
-    const std::string next = i + 1 < words.size() ? upper(words[i + 1]) : "";
-    const std::string subject = upper(i > 1 ? words[i - 2] : i == 1 ? wordBefore : "");
+    const std::string word = upperCased(words[i]);
+    const std::string previous = upperCased(i > 0 ? words[i - 1] : wordBefore);
+    const std::string next = i + 1 < words.size() ? upperCased(words[i + 1]) : "";
+    const std::string subject = upperCased(i > 1 ? words[i - 2] : i == 1 ? wordBefore : "");
     if (word == "I" && i > 0 && previous == "I") {
       // The word goes with the space before it.
       edits.push_back({std::string_view(words[i].data() - 1, words[i].size() + 1), ""});
@@ -186,8 +174,8 @@ void mendSwappedPersons(ShortText& text) {
   std::vector<Edit> edits;
   for (std::size_t i = 0; i + 1 < words.size(); ++i) {
     if (words[i] != "me" || hasSmallLetter(words[i + 1])) continue;
-    const bool opensClause = i == 0 || isOneOf(upper(words[i - 1]), kClauseOpeners);
-    const std::string next = upper(words[i + 1]);
+    const bool opensClause = i == 0 || isOneOf(upperCased(words[i - 1]), kClauseOpeners);
+    const std::string next = upperCased(words[i + 1]);
     const bool object = isOneOf(next, kAfterAnObject) || hasDigit(next) || next.ends_with("ING");
     if (opensClause && !object) edits.push_back({words[i], "i"});
   }
