@@ -61,7 +61,8 @@ void KeyIndex::add(std::string_view key, int position) {
 }
 
 std::size_t KeyIndex::wordSlotOf(std::string_view word, std::uint32_t hash) const {
-  return wordSlots_.find(hash, [&](const WordSlot& entry) { return entry.wordHash == hash && this->word(entry.word) == word; });
+  return wordSlots_.find(
+      hash, [&](const WordSlot& entry) { return entry.wordHash == hash && this->word(entry.word) == word; });
 }
 
 int KeyIndex::wordOf(std::string_view word) const { return wordSlots_[wordSlotOf(word, wordHash(word))].word; }
@@ -79,7 +80,8 @@ int KeyIndex::addWord(std::string_view word) {
 
 std::size_t KeyIndex::edgeSlotOf(int node, int word) const {
   const EdgeSlot edge{static_cast<std::uint32_t>(node), static_cast<std::uint32_t>(word)};
-  return edgeSlots_.find(edge.hash(), [&](const EdgeSlot& entry) { return entry.node == edge.node && entry.word == edge.word; });
+  return edgeSlots_.find(edge.hash(),
+                         [&](const EdgeSlot& entry) { return entry.node == edge.node && entry.word == edge.word; });
 }
 
 int KeyIndex::childOf(int node, int word) const { return edgeSlots_[edgeSlotOf(node, word)].to; }
@@ -128,9 +130,9 @@ int KeyIndex::firstKeyIn(std::string_view line) const {
 }
 
 std::size_t KeyIndex::heapBytes() const {
-  std::size_t bytes = wordText_.capacity() + words_.capacity() * sizeof(words_[0]) +
-                      wordSlots_.heapBytes() + edgeSlots_.heapBytes() +
-                      nodes_.capacity() * sizeof(Node) + plainKeys_.capacity() * sizeof(plainKeys_[0]);
+  std::size_t bytes = wordText_.capacity() + words_.capacity() * sizeof(words_[0]) + wordSlots_.heapBytes() +
+                      edgeSlots_.heapBytes() + nodes_.capacity() * sizeof(Node) +
+                      plainKeys_.capacity() * sizeof(plainKeys_[0]);
   for (const auto& [position, key] : plainKeys_) bytes += key.capacity();
   return bytes;
 }

@@ -64,9 +64,7 @@ class KeyIndex {
   int addWord(std::string_view word);
   int childOf(int node, int word) const;
   int addChild(int node, int word);
-  std::string_view word(int number) const {
-    return {wordText_.data() + words_[number].first, words_[number].second};
-  }
+  std::string_view word(int number) const { return {wordText_.data() + words_[number].first, words_[number].second}; }
 
   int keyCount_ = 0;
   std::string wordText_;  // every word, one after another

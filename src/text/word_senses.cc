@@ -200,24 +200,19 @@ bool hasSmallLetter(std::string_view word) {
 bool holds(const Condition& condition, const Word& word) {
   const std::string& capitals = word.capitals;
   switch (condition.test) {
-    case Test::Always:
-      return true;
-    case Test::Nothing:
-      return word.raw.empty();
+    case Test::Always: return true;
+    case Test::Nothing: return word.raw.empty();
     case Test::OneOf:
       // Plain std algorithms: the web build's library (libc++ 14) has no ranges ones.
       return std::find(condition.list.begin(), condition.list.end(), capitals) != condition.list.end();
     case Test::HasDigit:
       return std::any_of(capitals.begin(), capitals.end(), [](char c) { return c >= '0' && c <= '9'; });
-    case Test::EndsWithLy:
-      return capitals.ends_with("LY");
-    case Test::EndsWithIng:
-      return capitals.ends_with("ING");
+    case Test::EndsWithLy: return capitals.ends_with("LY");
+    case Test::EndsWithIng: return capitals.ends_with("ING");
     case Test::LooksPlural:
       return capitals.size() > 3 && capitals.back() == 'S' && capitals[capitals.size() - 2] != 'S' &&
              capitals[capitals.size() - 2] != '\'' && capitals != "THIS" && capitals != "THUS";
-    case Test::Written:
-      return hasSmallLetter(word.raw);
+    case Test::Written: return hasSmallLetter(word.raw);
   }
   return false;
 }
@@ -238,12 +233,9 @@ void readWordSenses(ShortText& text, std::span<const SenseRow> rows, std::string
   for (std::size_t i = 0; i < words.size(); ++i) {
     const auto neighbour = [&](Neighbour at) -> const Word& {
       switch (at) {
-        case Neighbour::Before:
-          return i > 0 ? words[i - 1] : before;
-        case Neighbour::After:
-          return i + 1 < words.size() ? words[i + 1] : none;
-        case Neighbour::TwoBefore:
-          return i > 1 ? words[i - 2] : i == 1 ? before : none;
+        case Neighbour::Before: return i > 0 ? words[i - 1] : before;
+        case Neighbour::After: return i + 1 < words.size() ? words[i + 1] : none;
+        case Neighbour::TwoBefore: return i > 1 ? words[i - 2] : i == 1 ? before : none;
       }
       return none;
     };

@@ -14,7 +14,7 @@ TEST(WordSensesTest, SettlesWordsByTheirNeighboursBeforeTheTable) {
     const char* expected;
   } cases[] = {
       {" I I AM ", "", " I AM "},
-      {" I  I ", "", " I  "},  // the I goes with the one space before it
+      {" I  I ", "", " I  "},     // the I goes with the one space before it
       {" I AM ", "I", " I AM "},  // the key's I is not the text's to drop
       {" 4 AM ", "", " 4 am "},
       {" 10PM OR 7 AM ", "", " 10PM OR 7 am "},
@@ -61,13 +61,13 @@ TEST(WordSensesTest, MendsWhatTheTableSwappedInTheWrongPerson) {
   } cases[] = {
       {" me LOVE YOU ", " i LOVE YOU "},
       {" THINK me LOVE ", " THINK i LOVE "},
-      {" HATE me SO ", " HATE me SO "},      // an object
+      {" HATE me SO ", " HATE me SO "},  // an object
       {" THAT me TO ", " THAT me TO "},
       {" THAT me aren't ", " THAT me aren't "},  // left to the grammar repair
       {" THAT me 2 ", " THAT me 2 "},
       {" THAT me SEEING ", " THAT me SEEING "},
-      {" SAY me ", " SAY me "},            // at the end: an object
-      {" HATE me LOVE ", " HATE me LOVE "},  // HATE opens no clause
+      {" SAY me ", " SAY me "},                // at the end: an object
+      {" HATE me LOVE ", " HATE me LOVE "},    // HATE opens no clause
       {" THINK ME LOVE ", " THINK ME LOVE "},  // the patient's own ME is not the table's
       {" WHAT you're ", " WHAT you are "},
       {" WHAT i'd ", " WHAT i would "},
