@@ -64,7 +64,7 @@ void refreshQuoteTotal(SessionState& state, Console& console, int row) {
   console.setWindow(1, 1, kScreenColumns, 2);
   console.moveCursor(64 + state.authorName.length(), 1);
   console.setTextColor(kCyan);
-  console.writeText(std::to_string(state.quoteCount + 2));
+  console.writeText(std::to_string(state.conversation.quoteCount + 2));
   console.setTextColor(kWhite);
   console.writeText(".");
   conversationWindow(state, console, row);
@@ -75,7 +75,7 @@ void sayGoodbye(SessionState& state, Outside& outside) {
   outside.console.setTextColor(kWhite);
   analyzingPause(static_cast<std::uint16_t>(1500 + random.random(2500)), state.windowTop, outside);
   state.speechSource = "goodbye";
-  if (state.turnCount > 5 || random.random(6) == 2) {
+  if (state.conversation.turnCount > 5 || random.random(6) == 2) {
     say(goodbyeRemark(state.sessionTimeWord, state.patientName, random), state.voice(), outside);
   } else {
     ShortText line(255);
@@ -121,7 +121,7 @@ Outcome quitConversation(SessionState& state, Outside& outside) {
   state.speechSource = "quit-question";
   askToQuit(state, outside);
   const int row = console.cursorRow();
-  if (state.quoteCount > 0) refreshQuoteTotal(state, console, row);
+  if (state.conversation.quoteCount > 0) refreshQuoteTotal(state, console, row);
   console.setTextColor(kWhite);
   console.setBackground(kBlack);
   bottomWindow(console);

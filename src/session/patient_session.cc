@@ -136,10 +136,7 @@ bool startPatientSession(SessionState& state, Outside& outside) {
   Console& console = outside.console;
   emptyTopicMemory(state.topics);
   if (!openConversationLog(state, outside)) return false;
-  state.turnCount = 0;
-  state.mannersScore = 0;
-  state.mannersRatio = 0;
-  state.careFollowUp = false;
+  state.conversation = {};
 
   chooseNamePrompt(state, outside);
   const int nameColumn = state.namePrompt.length() + 1;
@@ -166,7 +163,6 @@ bool startPatientSession(SessionState& state, Outside& outside) {
   console.newLine();
   state.windowTop = console.cursorRow();
   console.setWindow(1, state.windowTop, kScreenColumns, 23);
-  state.quoteCount = -2;
 
   ShortText shown(255, name.substr(0, 1));
   for (char c : name.substr(1)) shown.append(static_cast<unsigned char>(c - 'A' + 'a'));

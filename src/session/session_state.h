@@ -19,6 +19,18 @@ namespace zorva {
 // log line is the patient's, not Zorva's.
 inline constexpr std::string_view kPatientLineSource = "patient";
 
+// What one conversation counts and carries from turn to turn; the patient
+// set-up starts each conversation with a fresh one (conversation = {}).
+struct Conversation {
+  std::uint16_t turnCount = 0;   // turns begun, screened ones too
+  std::int16_t quoteCount = -2;  // lines exchanged before this turn (-2 before the first)
+  std::int16_t mannersScore = 0;
+  double mannersRatio = 0;
+  // The last reply came from a care group: the next line is answered by the
+  // follow-up groups when no ordinary key answers it.
+  bool careFollowUp = false;
+};
+
 // The one record of session and turn variables, created once and passed down
 // as SessionState&. It is composed of the parts each subsystem owns and the
 // session's own fields. Fields marked "per conversation" are reset by the
@@ -32,11 +44,7 @@ struct SessionState {
   ShortText authorName{255};
   std::string currentDirectory;  // read once at start-up
 
-  // Conversation counters (per conversation).
-  std::uint16_t turnCount = 0;
-  std::int16_t quoteCount = -2;
-  std::int16_t mannersScore = 0;
-  double mannersRatio = 0;
+  Conversation conversation;  // per conversation
 
   // Lines of the turn.
   TurnLines lines;
@@ -50,9 +58,6 @@ struct SessionState {
   bool memoryHeld = false;
   ShortText memoryLine{255};
   bool noKeyMatched = false;
-  // The last reply came from a care group: the next line is answered by the
-  // follow-up groups when no ordinary key answers it (per conversation).
-  bool careFollowUp = false;
   ShortText matchedKeyword{255};
   ShortText timeWord{255};
   ReplySource replySource;
@@ -74,8 +79,8 @@ struct SessionState {
 
   Voice voice() { return {log, soundEnabled}; }
   HeaderFields headerFields() const {
-    return {versionMajor.view(), versionMinor.view(), authorName.view(),    quoteCount,
-            patientNameShown.view(), currentDirectory, windowTop};
+    return {versionMajor.view(),     versionMinor.view(), authorName.view(), conversation.quoteCount,
+            patientNameShown.view(), currentDirectory,    windowTop};
   }
 };
 

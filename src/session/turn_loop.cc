@@ -51,13 +51,15 @@ class Turn {
 
  private:
   // Points are summed in 32 bits and stored back in 16, as the score is kept.
-  void addPoints(int points) { state_.mannersScore = static_cast<std::int16_t>(state_.mannersScore + points); }
+  void addPoints(int points) {
+    state_.conversation.mannersScore = static_cast<std::int16_t>(state_.conversation.mannersScore + points);
+  }
   void pause(int duration) { analyzingPause(static_cast<std::uint16_t>(duration), state_.windowTop, outside_); }
   // Says a remark under its source (one with no phrase only starts a new
   // line) and ends the turn in light grey.
   Step remark(const char* source, const ShortText& text);
   void speakAs(const char* source) { state_.speechSource = source; }
-  int turnsDiv(int divisor) const { return state_.turnCount / divisor; }
+  int turnsDiv(int divisor) const { return state_.conversation.turnCount / divisor; }
 
   Step mannersEndTest();
   Step mannersWarningTest();
@@ -88,13 +90,13 @@ Step Turn::remark(const char* source, const ShortText& text) {
 }
 
 Step Turn::mannersEndTest() {
-  if (state_.turnCount >= 6 && random_.random(4) != 2 && state_.mannersRatio >= 2.4)
+  if (state_.conversation.turnCount >= 6 && random_.random(4) != 2 && state_.conversation.mannersRatio >= 2.4)
     return stepOf(endForManners(state_, outside_));
   return Step::Go;
 }
 
 Step Turn::mannersWarningTest() {
-  if (state_.mannersRatio >= 2.05 && state_.turnCount > 2 && random_.random(3) == 0) {
+  if (state_.conversation.mannersRatio >= 2.05 && state_.conversation.turnCount > 2 && random_.random(3) == 0) {
     pause(1600 + random_.random(3000));
     return remark("warning", mannersWarning(state_.patientName, random_));
   }
@@ -206,12 +208,12 @@ Step Turn::answer(const CareKey& care) {
   composeTheReply(care);
   // After a care reply the next line may get a follow-up; after any other
   // reply it may not.
-  state_.careFollowUp = care && kb_.isCareGroup(care.key->groupNumber);
+  state_.conversation.careFollowUp = care && kb_.isCareGroup(care.key->groupNumber);
   speakAs("reply");
   console_.setTextColor(kWhite);
   state_.replyText = tidySpacing(state_.replyText);
   pause(40 * state_.replyText.length());
-  if (!care && state_.turnCount > 45 && random_.random(40) == 0) {
+  if (!care && state_.conversation.turnCount > 45 && random_.random(40) == 0) {
     state_.replyText = longTalkRemark(state_.patientName, random_);
     speakAs("long-talk");
   }
@@ -227,18 +229,18 @@ Step Turn::run() {
   console_.setTextColor(kWhite);
   pause(0);
   state_.lines.previousLine = state_.lines.patientLine;
-  if (state_.quoteCount == -2) state_.lines.previousLine.clear();
-  ++state_.turnCount;
-  state_.quoteCount = static_cast<std::int16_t>(state_.quoteCount + 2);
-  if (state_.turnCount > 1) drawStatusHeader(state_.headerFields(), outside_);
+  if (state_.conversation.quoteCount == -2) state_.lines.previousLine.clear();
+  ++state_.conversation.turnCount;
+  state_.conversation.quoteCount = static_cast<std::int16_t>(state_.conversation.quoteCount + 2);
+  if (state_.conversation.turnCount > 1) drawStatusHeader(state_.headerFields(), outside_);
 
   console_.setTextColor(kLightGrey);
   console_.writeText(" > ");
   state_.speechSource = kPatientLineSource;
   readPatientLine(state_.lines.rawLine, state_.log, outside_);
   prepareRawLine(state_.lines.rawLine);
-  if (state_.mannersScore < 0) state_.mannersScore = 0;
-  state_.mannersRatio = mannersRatioOf(state_);
+  if (state_.conversation.mannersScore < 0) state_.conversation.mannersScore = 0;
+  state_.conversation.mannersRatio = mannersRatioOf(state_);
   const bool hasLetter = lineHasLetter(state_.lines.rawLine);
   if (lineIsBlank(state_.lines.rawLine)) return blankLineScreen();
 
@@ -247,8 +249,8 @@ Step Turn::run() {
   // key answers, get a reply of their care or follow-up group whatever else
   // the turn would do: no topic return, manners points, screen, long-talk
   // remark, other line answered or memorising stands in its way.
-  const CareKey care = findCareKey(screenedLineOf(state_.lines.rawLine), kb_, state_.careFollowUp);
-  state_.careFollowUp = false;
+  const CareKey care = findCareKey(screenedLineOf(state_.lines.rawLine), kb_, state_.conversation.careFollowUp);
+  state_.conversation.careFollowUp = false;
   if (!care && topicReturn(46)) return Step::EndTurn;
   buildPronounTable(random_.random(2) + 1, state_.tables.pronouns);
   if (buildTurnLines(state_.lines)) {
@@ -258,14 +260,15 @@ Step Turn::run() {
   }
   if (care) return answer(care);
 
-  const std::int16_t saved = state_.mannersScore;
-  addPoints(swearPenalty(state_.lines.patientLine, state_.turnCount, random_));
-  if (state_.mannersScore > saved)
+  const std::int16_t saved = state_.conversation.mannersScore;
+  addPoints(swearPenalty(state_.lines.patientLine, state_.conversation.turnCount, random_));
+  if (state_.conversation.mannersScore > saved)
     if (const Step step = mannersTests(); step != Step::Go) return step;
   addPoints(-apologyCredit(state_.lines.patientLine, random_));
-  if (state_.mannersScore - saved > 15) state_.mannersScore = static_cast<std::int16_t>(saved + 15);
-  if (state_.mannersScore < 0) state_.mannersScore = 0;
-  state_.mannersRatio = mannersRatioOf(state_);
+  if (state_.conversation.mannersScore - saved > 15)
+    state_.conversation.mannersScore = static_cast<std::int16_t>(saved + 15);
+  if (state_.conversation.mannersScore < 0) state_.conversation.mannersScore = 0;
+  state_.conversation.mannersRatio = mannersRatioOf(state_);
 
   if (const Step step = repetitionScreen(hasLetter); step != Step::Go) return step;
   if (const Step step = badEnglishScreen(); step != Step::Go) return step;
@@ -277,8 +280,8 @@ Step Turn::run() {
 }  // namespace
 
 double mannersRatioOf(const SessionState& state) {
-  if (state.turnCount <= 1) return 0;
-  return static_cast<double>(state.mannersScore) / state.turnCount;
+  if (state.conversation.turnCount <= 1) return 0;
+  return static_cast<double>(state.conversation.mannersScore) / state.conversation.turnCount;
 }
 
 Outcome runTurnLoop(const KnowledgeBase& kb, SessionState& state, Outside& outside) {
