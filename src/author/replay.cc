@@ -131,13 +131,13 @@ EchoFigures replayEchoFigures(const ReplayOptions& options, const std::vector<st
   (void)play(
       options, lines,
       [&answering](std::string_view, const SessionState& state) {
-        if (state.speechSource == kPatientLineSource) answering = true;
+        if (state.logging == SpeechSource::Patient) answering = true;
       },
       [&](std::string_view, const std::string&, const SessionState& state) {
         if (!answering) return;
         answering = false;
         const ReplySource& source = state.replySource;
-        const bool fromKey = state.speechSource == "reply" && source.kind == ReplySource::Kind::Key;
+        const bool fromKey = state.logging == SpeechSource::Reply && source.kind == ReplySource::Kind::Key;
         const bool echoing = fromKey && source.echoesLine;
         const bool withKey = echoing || (fromKey && source.namesKey);
         ++figures.replies;

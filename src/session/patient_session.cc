@@ -90,15 +90,13 @@ void greet(SessionState& state, Outside& outside) {
   console.delayMs(15);
   calendarWord(state.sessionTimeWord, outside.clock.now(), outside.random);
   if (outside.clock.now().year > 2006 && outside.random.random(28) == 0) {
-    // The source is named for each line: it is forgotten once a line is logged.
-    state.speechSource = "greeting";
-    say(" THIS IS AMAZING! THIS PROGRAM IS SO OLD AND YOU STILL USE IT? I MADE IT IN 2000!", state.voice(), outside);
-    state.speechSource = "greeting";
-    say(" HEY! WAS IT SO SUCCESSFUL OR WHAT? ANYWAYS, ENJOY OLDIES!", state.voice(), outside);
+    say(" THIS IS AMAZING! THIS PROGRAM IS SO OLD AND YOU STILL USE IT? I MADE IT IN 2000!",
+        state.voice(SpeechSource::Greeting), outside);
+    say(" HEY! WAS IT SO SUCCESSFUL OR WHAT? ANYWAYS, ENJOY OLDIES!", state.voice(SpeechSource::Greeting), outside);
     console.newLine();
   }
-  state.speechSource = "greeting";
-  say(greetingRemark(state.sessionTimeWord, state.patientName, outside.random), state.voice(), outside);
+  say(greetingRemark(state.sessionTimeWord, state.patientName, outside.random), state.voice(SpeechSource::Greeting),
+      outside);
   calendarWord(state.sessionTimeWord, outside.clock.now(), outside.random);
 }
 
@@ -140,7 +138,7 @@ bool startPatientSession(SessionState& state, Outside& outside) {
 
   chooseNamePrompt(state, outside);
   const int nameColumn = state.namePrompt.length() + 1;
-  say(state.namePrompt, state.voice(), outside);
+  say(state.namePrompt, state.voice(SpeechSource::NamePrompt), outside);
   const std::string name = readName(nameColumn, console);
   if (name.empty()) {
     state.log.file.close();

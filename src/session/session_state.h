@@ -15,10 +15,6 @@
 
 namespace zorva {
 
-// The speech source the turn loop names while the patient types: the next
-// log line is the patient's, not Zorva's.
-inline constexpr std::string_view kPatientLineSource = "patient";
-
 // What one conversation counts and carries from turn to turn; the patient
 // set-up starts each conversation with a fresh one (conversation = {}).
 struct Conversation {
@@ -61,10 +57,10 @@ struct SessionState {
   ShortText matchedKeyword{255};
   ShortText timeWord{255};
   ReplySource replySource;
-  // The kind of the next line Zorva speaks ("greeting", "screen blank", ...),
-  // or "patient" while the patient types, set by the conversation code for
-  // the author's tool; say leaves it alone.
-  std::string speechSource;
+  // The source of the log line being written: say sets it from its voice,
+  // the turn loop to Patient before the patient's line; the author's tool
+  // reads it as the line is logged.
+  SpeechSource logging = SpeechSource::Other;
 
   // The patient (set by the patient set-up).
   ShortText patientName{255};       // capitals
@@ -77,7 +73,7 @@ struct SessionState {
   SwapTables tables;
   ConversationLog log;
 
-  Voice voice() { return {log, soundEnabled}; }
+  Voice voice(SpeechSource source = SpeechSource::Other) { return {log, soundEnabled, source, &logging}; }
   HeaderFields headerFields() const {
     return {versionMajor.view(),     versionMinor.view(), authorName.view(), conversation.quoteCount,
             patientNameShown.view(), currentDirectory,    windowTop};

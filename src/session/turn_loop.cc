@@ -57,8 +57,7 @@ class Turn {
   void pause(int duration) { analyzingPause(static_cast<std::uint16_t>(duration), state_.windowTop, outside_); }
   // Says a remark under its source (one with no phrase only starts a new
   // line) and ends the turn in light grey.
-  Step remark(const char* source, const ShortText& text);
-  void speakAs(const char* source) { state_.speechSource = source; }
+  Step remark(SpeechSource source, const ShortText& text);
   int turnsDiv(int divisor) const { return state_.conversation.turnCount / divisor; }
 
   Step mannersEndTest();
@@ -82,9 +81,8 @@ class Turn {
   Random& random_;
 };
 
-Step Turn::remark(const char* source, const ShortText& text) {
-  speakAs(source);
-  sayRemark(text, state_.voice(), outside_);
+Step Turn::remark(SpeechSource source, const ShortText& text) {
+  sayRemark(text, state_.voice(source), outside_);
   console_.setTextColor(kLightGrey);
   return Step::EndTurn;
 }
@@ -98,7 +96,7 @@ Step Turn::mannersEndTest() {
 Step Turn::mannersWarningTest() {
   if (state_.conversation.mannersRatio >= 2.05 && state_.conversation.turnCount > 2 && random_.random(3) == 0) {
     pause(1600 + random_.random(3000));
-    return remark("warning", mannersWarning(state_.patientName, random_));
+    return remark(SpeechSource::Warning, mannersWarning(state_.patientName, random_));
   }
   return Step::Go;
 }
@@ -110,7 +108,6 @@ Step Turn::mannersTests() {
 
 bool Turn::topicReturn(int chance) {
   if (!state_.topics.available || random_.random(chance) != 0) return false;
-  speakAs("topic");
   returnToTopic(kb_, state_, outside_);
   return true;
 }
@@ -121,7 +118,7 @@ Step Turn::blankLineScreen() {
   if (topicReturn(12)) return Step::EndTurn;
   console_.setTextColor(kWhite);
   pause(1500 + random_.random(1500));
-  return remark("screen blank", blankRemark(state_.patientName, random_));
+  return remark(SpeechSource::ScreenBlank, blankRemark(state_.patientName, random_));
 }
 
 Step Turn::repetitionScreen(bool hasLetter) {
@@ -132,7 +129,7 @@ Step Turn::repetitionScreen(bool hasLetter) {
   addPoints(turnsDiv(3) + 1);
   if (const Step step = mannersTests(); step != Step::Go) return step;
   if (topicReturn(9)) return Step::EndTurn;
-  return remark("screen repeat", repeatRemark(state_.patientName, random_));
+  return remark(SpeechSource::ScreenRepeat, repeatRemark(state_.patientName, random_));
 }
 
 Step Turn::badEnglishScreen() {
@@ -146,8 +143,7 @@ Step Turn::badEnglishScreen() {
   if (const Step step = mannersWarningTest(); step != Step::Go) return step;
   if (topicReturn(11)) return Step::EndTurn;
   pause(1500 + random_.random(1500));
-  speakAs("screen bad-english");
-  say(badEnglishRemark(state_.patientName, random_), state_.voice(), outside_);
+  say(badEnglishRemark(state_.patientName, random_), state_.voice(SpeechSource::ScreenBadEnglish), outside_);
   return Step::EndTurn;
 }
 
@@ -158,14 +154,14 @@ Step Turn::tooShortScreen() {
   addPoints(random_.random(5) + turnsDiv(5) + 2);
   if (const Step step = mannersTests(); step != Step::Go) return step;
   if (topicReturn(10)) return Step::EndTurn;
-  return remark("screen too-short", tooShortRemark(state_.patientName, random_));
+  return remark(SpeechSource::ScreenTooShort, tooShortRemark(state_.patientName, random_));
 }
 
 Step Turn::tooLongScreen() {
   if (!(state_.lines.patientLine.length() > 140 + random_.random(50) && random_.random(3) == 1)) return Step::Go;
   console_.setTextColor(kWhite);
   pause(1550 + random_.random(1550));
-  return remark("screen too-long", tooLongRemark(state_.patientName, random_));
+  return remark(SpeechSource::ScreenTooLong, tooLongRemark(state_.patientName, random_));
 }
 
 // A care line (care set) is answered by its care or follow-up key alone.
@@ -209,18 +205,18 @@ Step Turn::answer(const CareKey& care) {
   // After a care reply the next line may get a follow-up; after any other
   // reply it may not.
   state_.conversation.careFollowUp = care && kb_.isCareGroup(care.key->groupNumber);
-  speakAs("reply");
   console_.setTextColor(kWhite);
   state_.replyText = tidySpacing(state_.replyText);
   pause(40 * state_.replyText.length());
+  SpeechSource source = SpeechSource::Reply;
   if (!care && state_.conversation.turnCount > 45 && random_.random(40) == 0) {
     state_.replyText = longTalkRemark(state_.patientName, random_);
-    speakAs("long-talk");
+    source = SpeechSource::LongTalk;
   }
   if (state_.replyText == ShortText(" ") + kQuitReply) return stepOf(quitConversation(state_, outside_));
   finishReply(state_.replyText, {state_.patientName, state_.matchedKeyword, state_.timeWord}, state_.tables,
               outside_.clock.now(), random_);
-  say(state_.replyText, state_.voice(), outside_);
+  say(state_.replyText, state_.voice(source), outside_);
   console_.setTextColor(kLightGrey);
   return Step::EndTurn;
 }
@@ -236,7 +232,7 @@ Step Turn::run() {
 
   console_.setTextColor(kLightGrey);
   console_.writeText(" > ");
-  state_.speechSource = kPatientLineSource;
+  state_.logging = SpeechSource::Patient;
   readPatientLine(state_.lines.rawLine, state_.log, outside_);
   prepareRawLine(state_.lines.rawLine);
   if (state_.conversation.mannersScore < 0) state_.conversation.mannersScore = 0;

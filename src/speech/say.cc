@@ -117,10 +117,12 @@ void say(ShortText line, const Voice& voice, Outside& outside) {
   ShortText text(ShortText::kMaxCapacity, line.view());
   if (text.at(1) != ' ' && text.at(1) != kNoLogMark) text.insert(" ", 1);
 
-  if (text.at(1) == kNoLogMark)
+  if (text.at(1) == kNoLogMark) {
     text.erase(1, 1);
-  else
+  } else {
+    if (voice.logging) *voice.logging = voice.source;
     logZorvaLine(voice.log, text.view().substr(1));
+  }
 
   if (text.length() > kFirstBoundary) adjustBoundary(text, kFirstBoundary);
   if (text.length() > kSecondBoundary) adjustBoundary(text, kSecondBoundary);
