@@ -79,7 +79,7 @@ constexpr int kTooShortLength = 10;               // shorter, its two padding sp
 constexpr int kTooShortOutOf = 13;                // a short line is remarked on at a draw below 5 in 13,
 constexpr int kTooShortBelow = 5;                 //   five times in thirteen
 constexpr Drawn kTooShortPause{1150, 1550};       // a short line gets a shorter thought
-constexpr Points kTooShortPoints{5, 5, 2};        // and costs more than poor English: it says nothing
+constexpr Points kTooShortPoints{5, 5, 2};        // and costs points drawn, more later on, and two
 constexpr Drawn kTooLongLength{140, 50};          // longer than 140 to 189, drawn afresh each turn, is too long
 constexpr int kTooLongOutOf = 3;                  // a long line is remarked on at a draw of 1 in 3,
 constexpr int kTooLongDraw = 1;                   //   one time in three, and costs nothing
