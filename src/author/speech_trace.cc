@@ -1,8 +1,5 @@
 #include "author/speech_trace.h"
 
-#include <algorithm>
-#include <array>
-
 #include "records/log_lines.h"
 #include "session/session_state.h"
 
@@ -10,29 +7,28 @@ namespace zorva {
 
 namespace {
 
-struct SourceName {
-  SpeechSource source;
-  std::string_view name;
-};
-
 // What the author's tool calls each source but the reply, which it describes.
-constexpr std::array<SourceName, 15> kSourceNames = {{
-    {SpeechSource::Other, "other"},
-    {SpeechSource::Patient, "patient"},
-    {SpeechSource::NamePrompt, "name prompt"},
-    {SpeechSource::Greeting, "greeting"},
-    {SpeechSource::LongTalk, "long-talk"},
-    {SpeechSource::Topic, "topic"},
-    {SpeechSource::Warning, "warning"},
-    {SpeechSource::ScreenBlank, "screen blank"},
-    {SpeechSource::ScreenRepeat, "screen repeat"},
-    {SpeechSource::ScreenBadEnglish, "screen bad-english"},
-    {SpeechSource::ScreenTooShort, "screen too-short"},
-    {SpeechSource::ScreenTooLong, "screen too-long"},
-    {SpeechSource::QuitQuestion, "quit-question"},
-    {SpeechSource::Goodbye, "goodbye"},
-    {SpeechSource::Farewell, "farewell"},
-}};
+std::string_view nameOf(SpeechSource source) {
+  switch (source) {
+    case SpeechSource::Other: break;
+    case SpeechSource::Patient: return "patient";
+    case SpeechSource::NamePrompt: return "name prompt";
+    case SpeechSource::Greeting: return "greeting";
+    case SpeechSource::Reply: return "reply";
+    case SpeechSource::LongTalk: return "long-talk";
+    case SpeechSource::Topic: return "topic";
+    case SpeechSource::Warning: return "warning";
+    case SpeechSource::ScreenBlank: return "screen blank";
+    case SpeechSource::ScreenRepeat: return "screen repeat";
+    case SpeechSource::ScreenBadEnglish: return "screen bad-english";
+    case SpeechSource::ScreenTooShort: return "screen too-short";
+    case SpeechSource::ScreenTooLong: return "screen too-long";
+    case SpeechSource::QuitQuestion: return "quit-question";
+    case SpeechSource::Goodbye: return "goodbye";
+    case SpeechSource::Farewell: return "farewell";
+  }
+  return "other";
+}
 
 std::string quoted(const ShortText& text) { return "\"" + text.str() + "\""; }
 std::string describeReply(const ReplySource& source) {
@@ -57,9 +53,7 @@ bool isZorvaLogLine(std::string_view line, const SessionState& state) {
 
 std::string speechSourceOf(const SessionState& state) {
   if (state.logging == SpeechSource::Reply) return describeReply(state.replySource);
-  const auto entry = std::find_if(kSourceNames.begin(), kSourceNames.end(),
-                                  [&state](const SourceName& n) { return n.source == state.logging; });
-  return std::string(entry != kSourceNames.end() ? entry->name : "other");
+  return std::string(nameOf(state.logging));
 }
 
 void traceSpeech(SessionState& state, std::function<void(std::string_view line)> onLine,

@@ -98,8 +98,9 @@ struct Condition {
   WordList list = {};
 };
 
-// A row: the word (in capitals: any case of it; in small letters: only as the
-// swap table wrote it), what must hold around it, and what it becomes. The
+// A row: the word (in capitals: any case of it, and without its apostrophe
+// too, as AINT for AIN'T; in small letters: only as the swap table wrote
+// it), what must hold around it, and what it becomes. The
 // first row whose word and conditions hold decides; kLeftAsItIs ends the
 // search with the word unchanged, kDropped takes it out with the space before
 // it (only after a word of the text, not the word before it).
@@ -145,12 +146,6 @@ constexpr SenseRow kBeforeTheTable[] = {
     {"AIN'T", before(kPluralSubjects), kAlways, kLeftAsItIs},
     {"AIN'T", before(Test::LooksPlural), kAlways, kLeftAsItIs},
     {"AIN'T", kAlways, kAlways, "isn't"},
-    {"AINT", before(kPluralSubjects), after(kParticiples), "haven't"},
-    {"AINT", before(Test::LooksPlural), after(kParticiples), "haven't"},
-    {"AINT", after(kParticiples), kAlways, "hasn't"},
-    {"AINT", before(kPluralSubjects), kAlways, kLeftAsItIs},
-    {"AINT", before(Test::LooksPlural), kAlways, kLeftAsItIs},
-    {"AINT", kAlways, kAlways, "isn't"},
 };
 
 // After the swap table, before upper-casing.
@@ -217,8 +212,16 @@ bool holds(const Condition& condition, const Word& word) {
   return false;
 }
 
+// Whether word is spelled, or typed without the apostrophe of, spelling.
+bool isSpelled(std::string_view word, std::string_view spelling) {
+  const std::size_t apostrophe = spelling.find('\'');
+  if (word == spelling || apostrophe == std::string_view::npos) return word == spelling;
+  return word.size() + 1 == spelling.size() && word.substr(0, apostrophe) == spelling.substr(0, apostrophe) &&
+         word.substr(apostrophe) == spelling.substr(apostrophe + 1);
+}
+
 bool isWordOf(const SenseRow& row, const Word& word) {
-  return hasSmallLetter(row.word) ? word.raw == row.word : word.capitals == row.word;
+  return hasSmallLetter(row.word) ? word.raw == row.word : isSpelled(word.capitals, row.word);
 }
 
 // Rewrites each word of text by the first of rows that takes it; the text
