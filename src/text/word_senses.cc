@@ -1,6 +1,7 @@
 #include "text/word_senses.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -182,6 +183,7 @@ struct Word {
 // The words of text, split at spaces; raw views into it.
 std::vector<Word> wordsOf(std::string_view text) {
   std::vector<Word> words;
+  words.reserve(text.size() / 4);
   forEachPiece(text, [&](std::string_view piece) {
     if (!piece.empty()) words.push_back({piece, upperCased(piece)});
   });
@@ -214,19 +216,29 @@ bool holds(const Condition& condition, const Word& word) {
 
 // Whether word is spelled, or typed without the apostrophe of, spelling.
 bool isSpelled(std::string_view word, std::string_view spelling) {
+  if (word.size() == spelling.size()) return word == spelling;
+  if (word.size() + 1 != spelling.size()) return false;
   const std::size_t apostrophe = spelling.find('\'');
-  if (word == spelling || apostrophe == std::string_view::npos) return word == spelling;
-  return word.size() + 1 == spelling.size() && word.substr(0, apostrophe) == spelling.substr(0, apostrophe) &&
+  return apostrophe != std::string_view::npos && word.substr(0, apostrophe) == spelling.substr(0, apostrophe) &&
          word.substr(apostrophe) == spelling.substr(apostrophe + 1);
 }
 
+// A row's word is all capitals or all small letters. Most words of a text
+// have no row, and differ from a row's word in their first letter.
 bool isWordOf(const SenseRow& row, const Word& word) {
-  return hasSmallLetter(row.word) ? word.raw == row.word : isSpelled(word.capitals, row.word);
+  const bool written = row.word[0] >= 'a' && row.word[0] <= 'z';
+  const std::string_view spelled = written ? word.raw : std::string_view(word.capitals);
+  if (spelled[0] != row.word[0]) return false;
+  return written ? spelled == row.word : isSpelled(spelled, row.word);
 }
 
 // Rewrites each word of text by the first of rows that takes it; the text
 // between the words stays as it is.
 void readWordSenses(ShortText& text, std::span<const SenseRow> rows, std::string_view wordBefore) {
+  // The first letters of the rows' words: a word that begins with none of
+  // them (most words) is passed over without a look at the rows.
+  std::array<bool, 256> firstLetters{};
+  for (const SenseRow& row : rows) firstLetters[static_cast<unsigned char>(row.word[0])] = true;
   const std::string_view all = text.view();
   const std::vector<Word> words = wordsOf(all);
   const Word before{wordBefore, upperCased(wordBefore)};
@@ -234,6 +246,9 @@ void readWordSenses(ShortText& text, std::span<const SenseRow> rows, std::string
   std::string result;
   std::size_t copied = 0;  // all before this is in result
   for (std::size_t i = 0; i < words.size(); ++i) {
+    if (!firstLetters[static_cast<unsigned char>(words[i].raw[0])] &&
+        !firstLetters[static_cast<unsigned char>(words[i].capitals[0])])
+      continue;
     const auto neighbour = [&](Neighbour at) -> const Word& {
       switch (at) {
         case Neighbour::Before: return i > 0 ? words[i - 1] : before;
