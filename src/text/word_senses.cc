@@ -90,7 +90,7 @@ enum class Test {
   EndsWithLy,   // an adverb by its look: REALLY, HONESTLY
   EndsWithIng,  // a verb after an object: TELL YOU EVERYTHING, SEE YOU SMILING
   LooksPlural,  // ends in S, but not in SS or 'S (BOSS, MUM'S), and is not THIS or THUS
-  Written,
+  Written,      // holds a small letter: the swap table wrote it
 };
 
 struct Condition {
@@ -101,10 +101,10 @@ struct Condition {
 
 // A row: the word (in capitals: any case of it, and without its apostrophe
 // too, as AINT for AIN'T; in small letters: only as the swap table wrote
-// it), what must hold around it, and what it becomes. The
-// first row whose word and conditions hold decides; kLeftAsItIs ends the
-// search with the word unchanged, kDropped takes it out with the space before
-// it (only after a word of the text, not the word before it).
+// it), what must hold around it, and what it becomes. The first row whose
+// word and conditions hold decides; kLeftAsItIs ends the search with the
+// word unchanged, kDropped takes it out with the space before it (only after
+// a word of the text, not after the word before the text).
 struct SenseRow {
   std::string_view word;
   Condition first;
