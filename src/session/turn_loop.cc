@@ -7,6 +7,7 @@
 #include "common/random.h"
 #include "console/console.h"
 #include "knowledge/care_search.h"
+#include "knowledge/key_search.h"
 #include "knowledge/knowledge_base.h"
 #include "knowledge/reply_composer.h"
 #include "remarks/screening_remarks.h"
@@ -144,6 +145,9 @@ class Turn {
   Outside& outside_;
   Console& console_;
   Random& random_;
+  // The line is answered by a tender group: no topic return, tease or
+  // long-talk remark takes the place of its reply.
+  bool tender_ = false;
 };
 
 Step Turn::remark(SpeechSource source, const ShortText& text) {
@@ -174,7 +178,7 @@ Step Turn::mannersTests() {
 }
 
 bool Turn::topicReturn(int chance) {
-  if (!state_.topics.available || random_.random(chance) != 0) return false;
+  if (tender_ || !state_.topics.available || random_.random(chance) != 0) return false;
   returnToTopic(kb_, state_, outside_);
   return true;
 }
@@ -261,7 +265,7 @@ void Turn::composeTheReply(const CareKey& care) {
   if (chance < kMemoriseChance && state_.memoryMode != 0) {
     state_.memoryHeld = true;
     state_.memoryLine = state_.lines.patientLine;
-  } else if (state_.noKeyMatched && state_.memoryHeld) {
+  } else if (state_.noKeyMatched && state_.memoryHeld && !tender_) {
     // Nothing to say about this line: come back to one said earlier.
     state_.memoryHeld = false;
     state_.memoryMode = 'R';
@@ -278,7 +282,7 @@ Step Turn::answer(const CareKey& care) {
   state_.replyText = tidySpacing(state_.replyText);
   pause(kReplyPausePerChar * state_.replyText.length());
   SpeechSource source = SpeechSource::Reply;
-  if (!care && state_.conversation.turnCount > kLongTalkAfterTurn && random_.random(kLongTalkOneIn) == 0) {
+  if (!care && !tender_ && state_.conversation.turnCount > kLongTalkAfterTurn && random_.random(kLongTalkOneIn) == 0) {
     state_.replyText = longTalkRemark(state_.patientName, random_);
     source = SpeechSource::LongTalk;
   }
@@ -314,8 +318,12 @@ Step Turn::run() {
   // key answers, get a reply of their care or follow-up group whatever else
   // the turn would do: no topic return, manners points, screen, long-talk
   // remark, other line answered or memorising stands in its way.
-  const CareKey care = findCareKey(screenedLineOf(state_.lines.rawLine), kb_, state_.conversation.careFollowUp);
+  const ShortText screened = screenedLineOf(state_.lines.rawLine);
+  const CareKey care = findCareKey(screened, kb_, state_.conversation.careFollowUp);
   state_.conversation.careFollowUp = false;
+  // A line of sadness, grief or fear gets its tender group's reply, not a
+  // tease about its length or spelling or a change of subject.
+  tender_ = !care && isTenderLine(screened, kb_);
   if (!care && topicReturn(kTopicOneIn)) return Step::EndTurn;
   buildPronounTable(random_.random(kContractionStyles) + 1, state_.tables.pronouns);
   if (buildTurnLines(state_.lines)) {
@@ -336,8 +344,10 @@ Step Turn::run() {
   state_.conversation.mannersRatio = mannersRatioOf(state_);
 
   if (const Step step = repetitionScreen(hasLetter); step != Step::Go) return step;
-  if (const Step step = badEnglishScreen(); step != Step::Go) return step;
-  if (const Step step = tooShortScreen(); step != Step::Go) return step;
+  if (!tender_) {
+    if (const Step step = badEnglishScreen(); step != Step::Go) return step;
+    if (const Step step = tooShortScreen(); step != Step::Go) return step;
+  }
   if (const Step step = tooLongScreen(); step != Step::Go) return step;
   return answer(CareKey{});
 }

@@ -72,13 +72,26 @@ constexpr std::string_view kAfterAnObject[] = {
     "BADLY",   "TERRIBLY", "DESPERATELY",
 };
 
-// Subjects the doubled I and the verbs after an adverb look for.
+// Subjects, in the patient's words: the patient (and others with them), and
+// Zorva.
+constexpr std::string_view kPatientSubjects[] = {"I",   "I'M", "IM",    "I'VE",  "IVE",   "I'LL",
+                                                 "I'D", "WE",  "WE'RE", "WE'VE", "WE'LL", "WE'D"};
+constexpr std::string_view kZorvaSubjects[] = {"YOU", "YOU'RE", "YOURE", "YOU'VE", "YOU'LL", "YOU'D"};
+
+// ABOUT YOURSELF, WITH YOURSELF: after these YOURSELF may be Zorva as an object.
+constexpr std::string_view kPrepositions[] = {"ABOUT", "OF",   "WITH", "FOR",     "TO",      "AT",     "ON",
+                                              "FROM",  "LIKE", "THAN", "WITHOUT", "AGAINST", "AROUND", "BEHIND"};
+
+// Single words the doubled I, the verbs after an adverb and THE US look for.
 constexpr std::string_view kI[] = {"I"};
 constexpr std::string_view kYou[] = {"YOU"};
+constexpr std::string_view kThe[] = {"THE"};
 
 // Which neighbour of a word a condition reads: the word before it (at the
-// start, the word before the text), the one after it, or the one before that.
-enum class Neighbour { Before, After, TwoBefore };
+// start, the last of the words before the text), the one after it, the one
+// before that, or the nearest subject before it (of kPatientSubjects and
+// kZorvaSubjects, in the text or the words before it).
+enum class Neighbour { Before, After, TwoBefore, NearestSubject };
 
 // What the neighbour must be. Words are compared in capitals, except that
 // Written asks whether the swap table wrote it (it holds a small letter).
@@ -121,6 +134,7 @@ constexpr Condition after(WordList list) { return {Neighbour::After, Test::OneOf
 constexpr Condition before(Test test) { return {Neighbour::Before, test, {}}; }
 constexpr Condition after(Test test) { return {Neighbour::After, test, {}}; }
 constexpr Condition twoBefore(WordList list) { return {Neighbour::TwoBefore, Test::OneOf, list}; }
+constexpr Condition nearestSubject(WordList list) { return {Neighbour::NearestSubject, Test::OneOf, list}; }
 
 // Before the swap table, on the text in capitals: what a row settles is
 // written in small letters, so that no row of the table takes it.
@@ -147,6 +161,10 @@ constexpr SenseRow kBeforeTheTable[] = {
     {"AIN'T", before(kPluralSubjects), kAlways, kLeftAsItIs},
     {"AIN'T", before(Test::LooksPlural), kAlways, kLeftAsItIs},
     {"AIN'T", kAlways, kAlways, "isn't"},
+    {"US", before(kThe), kAlways, "us"},  // the country
+    // I WANT TO KNOW MORE ABOUT YOURSELF: Zorva as an object. After YOU, or
+    // with no subject in sight, the table's myself reads right.
+    {"YOURSELF", before(kPrepositions), nearestSubject(kPatientSubjects), "me"},
 };
 
 // After the swap table, before upper-casing.
@@ -190,6 +208,9 @@ std::vector<Word> wordsOf(std::string_view text) {
   return words;
 }
 
+// Plain std algorithms: the web build's library (libc++ 14) has no ranges ones.
+bool isOneOf(std::string_view word, WordList list) { return std::find(list.begin(), list.end(), word) != list.end(); }
+
 bool hasSmallLetter(std::string_view word) {
   return std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
@@ -199,9 +220,7 @@ bool holds(const Condition& condition, const Word& word) {
   switch (condition.test) {
     case Test::Always: return true;
     case Test::Nothing: return word.raw.empty();
-    case Test::OneOf:
-      // Plain std algorithms: the web build's library (libc++ 14) has no ranges ones.
-      return std::find(condition.list.begin(), condition.list.end(), capitals) != condition.list.end();
+    case Test::OneOf: return isOneOf(capitals, condition.list);
     case Test::HasDigit:
       return std::any_of(capitals.begin(), capitals.end(), [](char c) { return c >= '0' && c <= '9'; });
     case Test::EndsWithLy: return capitals.ends_with("LY");
@@ -232,17 +251,32 @@ bool isWordOf(const SenseRow& row, const Word& word) {
   return written ? spelled == row.word : isSpelled(spelled, row.word);
 }
 
+// The nearest subject before words[at], from there back to the start, then
+// on through the words before the text; none when there is none.
+const Word& nearestSubjectOf(const std::vector<Word>& words, std::size_t at, const std::vector<Word>& earlier,
+                             const Word& none) {
+  const auto isSubject = [](const Word& word) {
+    return isOneOf(word.capitals, kPatientSubjects) || isOneOf(word.capitals, kZorvaSubjects);
+  };
+  for (std::size_t i = at; i-- > 0;)
+    if (isSubject(words[i])) return words[i];
+  for (std::size_t i = earlier.size(); i-- > 0;)
+    if (isSubject(earlier[i])) return earlier[i];
+  return none;
+}
+
 // Rewrites each word of text by the first of rows that takes it; the text
 // between the words stays as it is.
-void readWordSenses(ShortText& text, std::span<const SenseRow> rows, std::string_view wordBefore) {
+void readWordSenses(ShortText& text, std::span<const SenseRow> rows, std::string_view wordsBefore) {
   // The first letters of the rows' words: a word that begins with none of
   // them (most words) is passed over without a look at the rows.
   std::array<bool, 256> firstLetters{};
   for (const SenseRow& row : rows) firstLetters[static_cast<unsigned char>(row.word[0])] = true;
   const std::string_view all = text.view();
   const std::vector<Word> words = wordsOf(all);
-  const Word before{wordBefore, upperCased(wordBefore)};
+  const std::vector<Word> earlier = wordsOf(wordsBefore);
   const Word none;
+  const Word& before = earlier.empty() ? none : earlier.back();
   std::string result;
   std::size_t copied = 0;  // all before this is in result
   for (std::size_t i = 0; i < words.size(); ++i) {
@@ -254,6 +288,7 @@ void readWordSenses(ShortText& text, std::span<const SenseRow> rows, std::string
         case Neighbour::Before: return i > 0 ? words[i - 1] : before;
         case Neighbour::After: return i + 1 < words.size() ? words[i + 1] : none;
         case Neighbour::TwoBefore: return i > 1 ? words[i - 2] : i == 1 ? before : none;
+        case Neighbour::NearestSubject: return nearestSubjectOf(words, i, earlier, none);
       }
       return none;
     };
@@ -277,8 +312,8 @@ void readWordSenses(ShortText& text, std::span<const SenseRow> rows, std::string
 
 }  // namespace
 
-void settleWordSenses(ShortText& text, std::string_view wordBefore) {
-  readWordSenses(text, kBeforeTheTable, wordBefore);
+void settleWordSenses(ShortText& text, std::string_view wordsBefore) {
+  readWordSenses(text, kBeforeTheTable, wordsBefore);
 }
 
 void mendSwappedPersons(ShortText& text) { readWordSenses(text, kAfterTheTable, {}); }

@@ -16,10 +16,13 @@ class ShortText;
 // a number (4 AM), ID after a determiner (MY ID), ILL after a verb of being
 // or feeling (FELT ILL) stay as they are; WAS after I and an adverb becomes
 // were, WERE after YOU and an adverb was; AIN'T becomes isn't or hasn't
-// after a singular subject, haven't after a plural one before a participle.
-// wordBefore is the word that stood before the text, if any: the last word
-// of the key before an echo (I FEEL before ILL, MY PARENTS before AIN'T).
-void settleWordSenses(ShortText& text, std::string_view wordBefore = {});
+// after a singular subject, haven't after a plural one before a participle;
+// US after THE (the country) stays; YOURSELF after a preposition whose
+// nearest subject before it is the patient's I or WE (I WANT TO KNOW MORE
+// ABOUT YOURSELF) is Zorva as an object: me. wordsBefore are the words that
+// stood before the text, if any: the key before an echo (I FEEL before ILL,
+// MY PARENTS before AIN'T).
+void settleWordSenses(ShortText& text, std::string_view wordsBefore = {});
 
 // After the table, before upper-casing: the "me" the table made of a YOU
 // that was a subject becomes "i" (SAY YOU LOVE: SAY I LOVE), and a
