@@ -44,6 +44,13 @@ TEST(WordSensesTest, SettlesWordsByTheirNeighboursBeforeTheTable) {
       {" MY BOSS AIN'T ", "", " MY BOSS isn't "},  // SS and 'S are not plurals
       {" MUM'S AIN'T ", "", " MUM'S isn't "},
       {" THIS AIN'T ", "", " THIS isn't "},
+      {" MOVED TO THE US ", "", " MOVED TO THE us "},
+      {" US ", "ASKED", " US "},
+      {" MORE ABOUT YOURSELF ", "I WANT TO KNOW", " MORE ABOUT me "},
+      {" WE TALK ABOUT YOURSELF ", "", " WE TALK ABOUT me "},
+      {" I SAID YOU TALK ABOUT YOURSELF ", "", " I SAID YOU TALK ABOUT YOURSELF "},  // YOU is nearer
+      {" ABOUT YOURSELF ", "TELL ME", " ABOUT YOURSELF "},  // no subject in sight
+      {" YOURSELF ", "I LOVE", " YOURSELF "},             // no preposition
       {" i  never was ", "", " i  never were "},  // read in any case, spacing kept
       {"", "", ""},
   };
