@@ -8,6 +8,8 @@
 # make package: build the Debian package in build/package and check it.
 # make web: build the web edition's site in build/web/site (Debian's emscripten).
 # make test-web: build the site and the author's tool, then run the browser tests.
+# make format: lay out the C++ of src/, tests/, bench/ and fuzz/ by .clang-format; for only
+#   the lines a change touches, git clang-format.
 # Each works from any folder: make -C path run, make -f path/Makefile test.
 JOBS ?= $(shell nproc)
 # Every command runs in the checkout, wherever make was started.
@@ -18,7 +20,7 @@ KILL_RUNS ?= 500
 KILL_JOBS ?= 16
 FUZZERS = data_file_fuzz patient_line_fuzz text_fuzz history_index_fuzz say_fuzz key_index_fuzz
 
-.PHONY: all deps build programs run test test-ci test-asan bench fuzz fuzz-brief kill-loop package web test-web clean
+.PHONY: all deps build programs run test test-ci test-asan bench fuzz fuzz-brief kill-loop package web test-web format clean
 
 all: build
 
@@ -100,6 +102,10 @@ test-web: web
 	cd $(ROOT) && cmake --build --preset ci -j $(JOBS) --target qmxzorva-kb
 	cd $(ROOT)/web && npm ci --no-audit --no-fund
 	cd $(ROOT)/web && npm test
+
+format:
+	@bash $(ROOT)/.ci/deps clang-format
+	cd $(ROOT) && find src tests bench fuzz -name '*.cc' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf $(ROOT)/build

@@ -11,6 +11,7 @@
 #include "bench_support.h"
 #include "knowledge/data_file_parser.h"
 #include "knowledge/knowledge_base.h"
+#include "support/key_walk.h"
 
 namespace zorva {
 namespace {

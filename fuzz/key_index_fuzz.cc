@@ -10,6 +10,7 @@
 #include "fuzz_support.h"
 #include "knowledge/key_index.h"
 #include "knowledge/knowledge_base.h"
+#include "support/key_walk.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   using namespace zorva;

@@ -72,14 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (lineIsBlank(state.lines.rawLine)) continue;
     (void)lineHasLetter(state.lines.rawLine);
 
-    ++state.turnCount;
+    ++state.conversation.turnCount;
     state.lines.previousLine = state.lines.patientLine;
     buildPronounTable(random.random(2) + 1, state.tables.pronouns);
     if (buildTurnLines(state.lines)) continue;
     require(state.lines.patientLine.length() <= 255 && state.lines.fullLine.length() <= 255,
             "the lines fit 255 characters");
 
-    (void)swearPenalty(state.lines.patientLine, state.turnCount, random);
+    (void)swearPenalty(state.lines.patientLine, state.conversation.turnCount, random);
     (void)apologyCredit(state.lines.patientLine, random);
     (void)isBadEnglish(state.lines.patientLine);
 

@@ -138,13 +138,13 @@ EchoFigures replayEchoFigures(const ReplayOptions& options, Files& disk, const s
   (void)play(
       options, disk, lines,
       [&answering](std::string_view, const SessionState& state) {
-        if (state.speechSource == kPatientLineSource) answering = true;
+        if (state.logging == SpeechSource::Patient) answering = true;
       },
       [&](std::string_view, const std::string&, const SessionState& state) {
         if (!answering) return;
         answering = false;
         const ReplySource& source = state.replySource;
-        const bool fromKey = state.speechSource == "reply" && source.fromLineKey();
+        const bool fromKey = state.logging == SpeechSource::Reply && source.fromLineKey();
         const bool echoing = fromKey && source.echoesLine;
         const bool withKey = echoing || (fromKey && source.namesKey);
         ++figures.replies;

@@ -1,13 +1,36 @@
 #include "author/speech_trace.h"
 
+#include "records/log_lines.h"
 #include "session/session_state.h"
 
 namespace zorva {
 
 namespace {
 
-std::string quoted(const ShortText& text) { return "\"" + text.str() + "\""; }
+// What the author's tool calls each source but the reply, which it describes.
+std::string_view nameOf(SpeechSource source) {
+  switch (source) {
+    case SpeechSource::Other: break;
+    case SpeechSource::Patient: return "patient";
+    case SpeechSource::NamePrompt: return "name prompt";
+    case SpeechSource::Greeting: return "greeting";
+    case SpeechSource::Reply: return "reply";
+    case SpeechSource::LongTalk: return "long-talk";
+    case SpeechSource::Topic: return "topic";
+    case SpeechSource::Warning: return "warning";
+    case SpeechSource::ScreenBlank: return "screen blank";
+    case SpeechSource::ScreenRepeat: return "screen repeat";
+    case SpeechSource::ScreenBadEnglish: return "screen bad-english";
+    case SpeechSource::ScreenTooShort: return "screen too-short";
+    case SpeechSource::ScreenTooLong: return "screen too-long";
+    case SpeechSource::QuitQuestion: return "quit-question";
+    case SpeechSource::Goodbye: return "goodbye";
+    case SpeechSource::Farewell: return "farewell";
+  }
+  return "other";
+}
 
+std::string quoted(const ShortText& text) { return "\"" + text.str() + "\""; }
 std::string describeReply(const ReplySource& source) {
   const std::string where = "group " + std::to_string(source.group) + " reply " + std::to_string(source.replyNumber);
   switch (source.kind) {
@@ -26,28 +49,23 @@ std::string describeReply(const ReplySource& source) {
 }  // namespace
 
 bool isZorvaLogLine(std::string_view line, const SessionState& state) {
-  const int pad = state.patientName.length() > 5 ? state.patientName.length() - 5 : 0;
-  const std::string label = "Zorva" + std::string(pad, ' ') + ": ";
-  return line.substr(0, label.size()) == label;
+  return line.starts_with(zorvaLabel(state.patientName));
 }
 
 std::string speechSourceOf(const SessionState& state) {
-  if (state.speechSource == "reply") return describeReply(state.replySource);
-  return state.speechSource.empty() ? "other" : state.speechSource;
+  if (state.logging == SpeechSource::Reply) return describeReply(state.replySource);
+  return std::string(nameOf(state.logging));
 }
 
 void traceSpeech(SessionState& state, std::function<void(std::string_view line)> onLine,
                  std::function<void(std::string_view line, const std::string& source)> onZorva) {
   state.log.file.setObserver([&state, onLine = std::move(onLine), onZorva = std::move(onZorva)](std::string_view line) {
     if (onLine) onLine(line);
-    // The patient's own line, even when a patient named Zorva gives it her label.
-    if (state.speechSource == kPatientLineSource) {
-      state.speechSource.clear();
-      return;
-    }
-    if (!isZorvaLogLine(line, state)) return;
-    if (onZorva) onZorva(line, speechSourceOf(state));
-    state.speechSource.clear();
+    // The patient's own line, even when a patient named Zorva gives it her
+    // label, is not one of hers.
+    if (state.logging != SpeechSource::Patient && isZorvaLogLine(line, state) && onZorva)
+      onZorva(line, speechSourceOf(state));
+    state.logging = SpeechSource::Other;
   });
 }
 

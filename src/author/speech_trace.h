@@ -8,7 +8,6 @@ namespace zorva {
 
 struct SessionState;
 
-
 // Whether a log line is one of Zorva's: it starts with her label, padded to
 // the patient's name.
 bool isZorvaLogLine(std::string_view line, const SessionState& state);
@@ -16,12 +15,14 @@ bool isZorvaLogLine(std::string_view line, const SessionState& state);
 // Where the line Zorva is speaking comes from, in the author's tool's words:
 // `key "TEXT" group G reply R`, `fallback group G reply R`,
 // `memory key ...`, `previous key ...`, or the kind the conversation code
-// named ("screen blank", "greeting", ...), "other" when it named none.
+// named ("screen blank", "greeting", ...), "other" when it named none. The
+// source is that of the line being logged (state.logging).
 std::string speechSourceOf(const SessionState& state);
 
 // Watches state.log.file: every line goes to onLine, and each of Zorva's lines
-// also to onZorva with its source, after which the source is forgotten. A
-// line logged while the source is kPatientLineSource is the patient's.
+// also to onZorva with its source; after each line the source is Other again,
+// so that a line nobody named reads as "other". A line logged with the source
+// Patient is the patient's.
 void traceSpeech(SessionState& state, std::function<void(std::string_view line)> onLine,
                  std::function<void(std::string_view line, const std::string& source)> onZorva);
 

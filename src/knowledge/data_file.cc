@@ -8,15 +8,15 @@
 #include "common/file_paths.h"
 #include "common/files.h"
 #include "common/runtime_error.h"
+#include "common/words.h"
 
 namespace zorva {
 
 namespace {
 
 bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
-  auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
   return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return upper(x) == upper(y); });
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upperCased(x) == upperCased(y); });
 }
 
 // The name the messages give the data file, whatever its case on disk.

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "knowledge/slot_table.h"
+
 namespace zorva {
 
 struct KeyNode;
@@ -38,13 +40,17 @@ class KeyIndex {
   static constexpr std::int32_t kNoKey = INT32_MAX;
 
   struct WordSlot {
-    std::uint32_t hash = 0;
-    std::int32_t word = kNone;  // index into words_
+    std::uint32_t wordHash = 0;
+    std::int32_t word = kNone;  // index into words_; kNone: a free slot
+    bool isFree() const { return word == kNone; }
+    std::uint64_t hash() const { return wordHash; }
   };
   struct EdgeSlot {
     std::uint32_t node = 0;
     std::uint32_t word = 0;
     std::int32_t to = kNone;  // kNone: a free slot
+    bool isFree() const { return to == kNone; }
+    std::uint64_t hash() const { return std::uint64_t{node} << 32 | word; }
   };
   struct Node {
     std::int32_t keyHere = kNoKey;   // first key ending at this node
@@ -58,23 +64,16 @@ class KeyIndex {
   int addWord(std::string_view word);
   int childOf(int node, int word) const;
   int addChild(int node, int word);
-  std::string_view word(int number) const {
-    return {wordText_.data() + words_[number].first, words_[number].second};
-  }
-  void growWords(std::size_t slots);
-  void growEdges(std::size_t slots);
+  std::string_view word(int number) const { return {wordText_.data() + words_[number].first, words_[number].second}; }
 
   int keyCount_ = 0;
   std::string wordText_;  // every word, one after another
   std::vector<std::pair<std::uint32_t, std::uint32_t>> words_;  // offset and length in wordText_
-  std::vector<WordSlot> wordSlots_ = std::vector<WordSlot>(16);  // a power of two, at most half full
-  std::vector<EdgeSlot> edgeSlots_ = std::vector<EdgeSlot>(16);
+  SlotTable<WordSlot> wordSlots_;
+  SlotTable<EdgeSlot> edgeSlots_;
   int edgeCount_ = 0;
   std::vector<Node> nodes_{Node{}};
   std::vector<std::pair<int, std::string>> plainKeys_;  // searched as they stand
 };
-
-// The reference answer: the plain walk over keys in list order.
-int firstKeyInByWalk(const std::vector<KeyNode>& keys, std::string_view line);
 
 }  // namespace zorva

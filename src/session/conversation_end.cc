@@ -64,7 +64,7 @@ void refreshQuoteTotal(SessionState& state, Console& console, int row) {
   console.setWindow(1, 1, kScreenColumns, 2);
   console.moveCursor(64 + state.authorName.length(), 1);
   console.setTextColor(kCyan);
-  console.writeText(std::to_string(state.quoteCount + 2));
+  console.writeText(std::to_string(state.conversation.quoteCount + 2));
   console.setTextColor(kWhite);
   console.writeText(".");
   conversationWindow(state, console, row);
@@ -74,9 +74,8 @@ void sayGoodbye(SessionState& state, Outside& outside) {
   Random& random = outside.random;
   outside.console.setTextColor(kWhite);
   analyzingPause(static_cast<std::uint16_t>(1500 + random.random(2500)), state.windowTop, outside);
-  state.speechSource = "goodbye";
-  if (state.turnCount > 5 || random.random(6) == 2) {
-    say(goodbyeRemark(state.sessionTimeWord, state.patientName, random), state.voice(), outside);
+  if (state.conversation.turnCount > 5 || random.random(6) == 2) {
+    say(goodbyeRemark(state.sessionTimeWord, state.patientName, random), state.voice(SpeechSource::Goodbye), outside);
   } else {
     ShortText line(255);
     for (char c : kShortGoodbyes[random.random(15)]) {
@@ -84,7 +83,7 @@ void sayGoodbye(SessionState& state, Outside& outside) {
       else if (c == '|') line.append(state.patientName.view());
       else line.append(static_cast<unsigned char>(c));
     }
-    say(line, state.voice(), outside);
+    say(line, state.voice(SpeechSource::Goodbye), outside);
   }
   outside.console.newLine();
   bottomWindow(outside.console);
@@ -113,15 +112,14 @@ Outcome newPatient(Outside& outside) {
 
 void askToQuit(SessionState& state, Outside& outside) {
   outside.console.setTextColor(kWhite);
-  say(quitQuestion(state.patientName, outside.random), state.voice(), outside);
+  say(quitQuestion(state.patientName, outside.random), state.voice(SpeechSource::QuitQuestion), outside);
 }
 
 Outcome quitConversation(SessionState& state, Outside& outside) {
   Console& console = outside.console;
-  state.speechSource = "quit-question";
   askToQuit(state, outside);
   const int row = console.cursorRow();
-  if (state.quoteCount > 0) refreshQuoteTotal(state, console, row);
+  if (state.conversation.quoteCount > 0) refreshQuoteTotal(state, console, row);
   console.setTextColor(kWhite);
   console.setBackground(kBlack);
   bottomWindow(console);
@@ -157,8 +155,8 @@ Outcome quitConversation(SessionState& state, Outside& outside) {
 Outcome endForManners(SessionState& state, Outside& outside) {
   Console& console = outside.console;
   analyzingPause(static_cast<std::uint16_t>(1200 + outside.random.random(1500)), state.windowTop, outside);
-  state.speechSource = "farewell";
-  say(mannersFarewell(state.patientName, outside.clock.now(), outside.random), state.voice(), outside);
+  say(mannersFarewell(state.patientName, outside.clock.now(), outside.random), state.voice(SpeechSource::Farewell),
+      outside);
   logMannersEnding(state.log);
   bottomWindow(console);
   runPromptHighlight(kMannersPrompt, outside);

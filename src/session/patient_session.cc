@@ -8,6 +8,7 @@
 #include "common/clock.h"
 #include "common/outside.h"
 #include "common/random.h"
+#include "common/words.h"
 #include "console/console.h"
 #include "knowledge/topic_memory.h"
 #include "records/history_index.h"
@@ -41,12 +42,6 @@ constexpr std::array<std::string_view, 5> kHistoryFullMessage = {
     "Then, run QMX-Zorva again.",
     "",
 };
-
-std::string upperCased(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
 
 // Reads names at the prompt until one is accepted; empty for the exit word.
 std::string readName(int nameColumn, Console& console) {
@@ -96,15 +91,13 @@ void greet(SessionState& state, Outside& outside) {
   console.delayMs(15);
   calendarWord(state.sessionTimeWord, outside.clock.now(), outside.random);
   if (outside.clock.now().year > 2006 && outside.random.random(28) == 0) {
-    // The source is named for each line: it is forgotten once a line is logged.
-    state.speechSource = "greeting";
-    say(" THIS IS AMAZING! THIS PROGRAM IS SO OLD AND YOU STILL USE IT? I MADE IT IN 2000!", state.voice(), outside);
-    state.speechSource = "greeting";
-    say(" HEY! WAS IT SO SUCCESSFUL OR WHAT? ANYWAYS, ENJOY OLDIES!", state.voice(), outside);
+    say(" THIS IS AMAZING! THIS PROGRAM IS SO OLD AND YOU STILL USE IT? I MADE IT IN 2000!",
+        state.voice(SpeechSource::Greeting), outside);
+    say(" HEY! WAS IT SO SUCCESSFUL OR WHAT? ANYWAYS, ENJOY OLDIES!", state.voice(SpeechSource::Greeting), outside);
     console.newLine();
   }
-  state.speechSource = "greeting";
-  say(greetingRemark(state.sessionTimeWord, state.patientName, outside.random), state.voice(), outside);
+  say(greetingRemark(state.sessionTimeWord, state.patientName, outside.random), state.voice(SpeechSource::Greeting),
+      outside);
   calendarWord(state.sessionTimeWord, outside.clock.now(), outside.random);
 }
 
@@ -130,7 +123,7 @@ bool isPlausibleName(std::string_view nameLine) {
   int letters = 0;
   int vowels = 0;
   for (char c : nameLine) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    c = upperCased(c);
     if (c < 'A' || c > 'Z') return false;
     ++letters;
     if (std::string_view("AEIOU").find(c) != std::string_view::npos) ++vowels;
@@ -142,14 +135,11 @@ bool startPatientSession(SessionState& state, Outside& outside) {
   Console& console = outside.console;
   emptyTopicMemory(state.topics);
   if (!openConversationLog(state, outside)) return false;
-  state.turnCount = 0;
-  state.mannersScore = 0;
-  state.mannersRatio = 0;
-  state.careFollowUp = false;
+  state.conversation = {};
 
   chooseNamePrompt(state, outside);
   const int nameColumn = state.namePrompt.length() + 1;
-  say(state.namePrompt, state.voice(), outside);
+  say(state.namePrompt, state.voice(SpeechSource::NamePrompt), outside);
   const std::string name = readName(nameColumn, console);
   if (name.empty()) {
     state.log.file.close();
@@ -172,7 +162,6 @@ bool startPatientSession(SessionState& state, Outside& outside) {
   console.newLine();
   state.windowTop = console.cursorRow();
   console.setWindow(1, state.windowTop, kScreenColumns, 23);
-  state.quoteCount = -2;
 
   ShortText shown(255, name.substr(0, 1));
   for (char c : name.substr(1)) shown.append(static_cast<unsigned char>(c - 'A' + 'a'));

@@ -15,9 +15,17 @@
 
 namespace zorva {
 
-// The speech source the turn loop names while the patient types: the next
-// log line is the patient's, not Zorva's.
-inline constexpr std::string_view kPatientLineSource = "patient";
+// What one conversation counts and carries from turn to turn; the patient
+// set-up starts each conversation with a fresh one (conversation = {}).
+struct Conversation {
+  std::uint16_t turnCount = 0;   // turns begun, screened ones too
+  std::int16_t quoteCount = -2;  // lines exchanged before this turn (-2 before the first)
+  std::int16_t mannersScore = 0;
+  double mannersRatio = 0;
+  // The last reply came from a care group: the next line is answered by the
+  // follow-up groups when no ordinary key answers it.
+  bool careFollowUp = false;
+};
 
 // The one record of session and turn variables, created once and passed down
 // as SessionState&. It is composed of the parts each subsystem owns and the
@@ -36,11 +44,7 @@ struct SessionState {
   // empty) currentDirectory.
   std::string historyHome;
 
-  // Conversation counters (per conversation).
-  std::uint16_t turnCount = 0;
-  std::int16_t quoteCount = -2;
-  std::int16_t mannersScore = 0;
-  double mannersRatio = 0;
+  Conversation conversation;  // per conversation
 
   // Lines of the turn.
   TurnLines lines;
@@ -54,16 +58,13 @@ struct SessionState {
   bool memoryHeld = false;
   ShortText memoryLine{255};
   bool noKeyMatched = false;
-  // The last reply came from a care group: the next line is answered by the
-  // follow-up groups when no ordinary key answers it (per conversation).
-  bool careFollowUp = false;
   ShortText matchedKeyword{255};
   ShortText timeWord{255};
   ReplySource replySource;
-  // The kind of the next line Zorva speaks ("greeting", "screen blank", ...),
-  // or "patient" while the patient types, set by the conversation code for
-  // the author's tool; say leaves it alone.
-  std::string speechSource;
+  // The source of the log line being written: say sets it from its voice,
+  // the turn loop to Patient before the patient's line; the author's tool
+  // reads it as the line is logged.
+  SpeechSource logging = SpeechSource::Other;
 
   // The patient (set by the patient set-up).
   ShortText patientName{255};       // capitals
@@ -76,10 +77,10 @@ struct SessionState {
   SwapTables tables;
   ConversationLog log;
 
-  Voice voice() { return {log, soundEnabled}; }
+  Voice voice(SpeechSource source = SpeechSource::Other) { return {log, soundEnabled, source, &logging}; }
   HeaderFields headerFields() const {
-    return {versionMajor.view(), versionMinor.view(), authorName.view(),    quoteCount,
-            patientNameShown.view(), currentDirectory, windowTop};
+    return {versionMajor.view(),     versionMinor.view(), authorName.view(), conversation.quoteCount,
+            patientNameShown.view(), currentDirectory,    windowTop};
   }
 };
 

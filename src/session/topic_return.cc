@@ -21,8 +21,7 @@ void returnToTopic(const KnowledgeBase& kb, SessionState& state, Outside& outsid
   outside.console.setTextColor(kWhite);
   analyzingPause(static_cast<std::uint16_t>(1500 + outside.random.random(2000)), state.windowTop, outside);
   const ShortText remark = recallTopic(kb, state.topics, state.patientName, outside.random);
-  state.speechSource = "topic";
-  say(remark, state.voice(), outside);
+  say(remark, state.voice(SpeechSource::Topic), outside);
   outside.console.setTextColor(kLightGrey);
 }
 

@@ -18,6 +18,30 @@ constexpr int kLastColumn = kScreenColumns;
 constexpr int kFirstBoundary = 80;
 constexpr int kSecondBoundary = 160;
 
+// The typing tempo. Each wait lasts base + random(spread) ms, and its draw,
+// like every draw here, is made in the order the code makes it: a replay
+// under a seed depends on it.
+struct Drawn {
+  int base;
+  int spread;
+};
+constexpr Drawn kFadeStep{17, 9};           // dark grey, then light grey: a glimpse of each
+constexpr Drawn kBeforeWhite{20, 9};        // the light grey shows a little longer
+constexpr Drawn kBeforeKeystroke{15, 15};   // the uneven pace of a hand on the keys
+constexpr Drawn kThinkingPause{350, 950};   // a pause at a space, as if for the next word
+constexpr Drawn kNoticingTheTypo{80, 100};  // between the two clicks of a typo seen and about to go
+constexpr Drawn kClick{1, 2};               // a click is a tone of 1 or 2 ms
+constexpr int kThinkingOneIn = 36;          // the draw for a pause is made at every character, kept at spaces
+constexpr int kTypoOneIn = 65;              // about one character in 65 is first mistyped,
+constexpr int kCapitals = 26;               //   a wrong capital,
+constexpr int kTypoSpaceOneIn = 27;         //   now and then the space bar instead,
+constexpr int kNoTypoFrom = 78;             //   never next to the first row boundary, which say has laid out,
+constexpr int kNoTypoTo = 82;
+// The pitch of a click, base + random(spread) Hz: a low tick for each key,
+// a higher one for the keys of a correction.
+constexpr Drawn kKeyPitch{40, 50};
+constexpr Drawn kTypoPitch{68, 20};
+
 // The boundary after position p, judged by the characters p - 1, p, p + 1,
 // so that no word is split silently and the next row starts with a blank.
 void adjustBoundary(ShortText& line, int p) {
@@ -43,10 +67,11 @@ class Typist {
   void typeLine(const ShortText& line) {
     for (int i = 1; i <= line.length(); ++i) {
       const char c = static_cast<char>(line.at(i));
-      if (random_.random(65) == 0 && i != 1 && (i < 78 || i > 82) && console_.cursorColumn() != kLastColumn)
+      if (random_.random(kTypoOneIn) == 0 && i != 1 && (i < kNoTypoFrom || i > kNoTypoTo) &&
+          console_.cursorColumn() != kLastColumn)
         mistype();
       fadeIn(c);
-      wait(20, 9);
+      wait(kBeforeWhite);
       console_.setTextColor(kWhite);
       typeChar(c);
     }
@@ -56,20 +81,20 @@ class Typist {
   // A wrong capital (now and then a space) fades in, and is taken back with a
   // backspace after two clicks; the right character is then typed over it.
   void mistype() {
-    char wrong = static_cast<char>('A' + random_.random(26));
-    if (random_.random(27) == 0) wrong = ' ';
+    char wrong = static_cast<char>('A' + random_.random(kCapitals));
+    if (random_.random(kTypoSpaceOneIn) == 0) wrong = ' ';
     const std::string ghost{wrong, '\b'};
     console_.setTextColor(kDarkGrey);
     console_.writeText(ghost);
-    wait(17, 9);
+    wait(kFadeStep);
     console_.setTextColor(kLightGrey);
     console_.writeText(ghost);
-    wait(20, 9);
+    wait(kBeforeWhite);
     console_.setTextColor(kWhite);
     console_.writeText(std::string(1, wrong));
-    click(68, 20);
-    wait(80, 100);
-    click(68, 20);
+    click(kTypoPitch);
+    wait(kNoticingTheTypo);
+    click(kTypoPitch);
     typeChar('\b');
   }
 
@@ -77,34 +102,33 @@ class Typist {
   // would wrap, so there is only the wait.
   void fadeIn(char c) {
     if (console_.cursorColumn() == kLastColumn) {
-      wait(17, 9);
+      wait(kFadeStep);
       return;
     }
     const std::string ghost{c, '\b'};
     console_.setTextColor(kDarkGrey);
     console_.writeText(ghost);
-    wait(17, 9);
+    wait(kFadeStep);
     console_.setTextColor(kLightGrey);
     console_.writeText(ghost);
   }
 
   void typeChar(char c) {
-    wait(15, 15);
-    // The thinking-pause draw is made for every character, space or not.
-    if (random_.random(36) == 0 && c == ' ') wait(350, 950);
+    wait(kBeforeKeystroke);
+    if (random_.random(kThinkingOneIn) == 0 && c == ' ') wait(kThinkingPause);
     console_.writeText(std::string(1, c));
-    click(40, 50);
+    click(kKeyPitch);
   }
 
-  // A tone of base + random(spread) hertz for 1 or 2 ms. Without sound the
-  // pitch is not drawn, but the wait is the same.
-  void click(int baseHertz, int spreadHertz) {
-    if (sound_) console_.toneOn(baseHertz + random_.random(spreadHertz));
-    wait(1, 2);
+  // A tone of the pitch for kClick. Without sound the pitch is not drawn,
+  // but the wait is the same.
+  void click(Drawn pitch) {
+    if (sound_) console_.toneOn(pitch.base + random_.random(pitch.spread));
+    wait(kClick);
     if (sound_) console_.toneOff();
   }
 
-  void wait(int base, int spread) { console_.delayMs(base + random_.random(spread)); }
+  void wait(Drawn length) { console_.delayMs(length.base + random_.random(length.spread)); }
 
   Console& console_;
   Random& random_;
@@ -117,10 +141,12 @@ void say(ShortText line, const Voice& voice, Outside& outside) {
   ShortText text(ShortText::kMaxCapacity, line.view());
   if (text.at(1) != ' ' && text.at(1) != kNoLogMark) text.insert(" ", 1);
 
-  if (text.at(1) == kNoLogMark)
+  if (text.at(1) == kNoLogMark) {
     text.erase(1, 1);
-  else
+  } else {
+    if (voice.logging) *voice.logging = voice.source;
     logZorvaLine(voice.log, text.view().substr(1));
+  }
 
   if (text.length() > kFirstBoundary) adjustBoundary(text, kFirstBoundary);
   if (text.length() > kSecondBoundary) adjustBoundary(text, kSecondBoundary);

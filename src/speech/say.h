@@ -7,11 +7,35 @@ namespace zorva {
 struct ConversationLog;
 struct Outside;
 
-// What Zorva's voice needs of the session: the log her lines go to and
-// whether the speaker clicks.
+// Where a logged line comes from: the patient's own line, or what Zorva is
+// saying (the author's tool names it after each of her lines).
+enum class SpeechSource {
+  Other,
+  Patient,
+  NamePrompt,
+  Greeting,
+  Reply,
+  LongTalk,
+  Topic,
+  Warning,
+  ScreenBlank,
+  ScreenRepeat,
+  ScreenBadEnglish,
+  ScreenTooShort,
+  ScreenTooLong,
+  QuitQuestion,
+  Goodbye,
+  Farewell,
+};
+
+// What Zorva's voice needs of the session: the log her lines go to, whether
+// the speaker clicks, and where the line comes from, which say writes to
+// *logging just before it logs the line (when logging is set).
 struct Voice {
   ConversationLog& log;
   bool soundEnabled;
+  SpeechSource source = SpeechSource::Other;
+  SpeechSource* logging = nullptr;
 };
 
 // Zorva speaks one line: it is logged, laid out for the 80-column screen and

@@ -20,9 +20,10 @@ struct GrammarRow {
 
 // Applied in this order. Sources are capitals, digits and apostrophes with a
 // space at each end (three ME rows lack the trailing one, so that they also
-// match at the start of a longer word); targets are lower case and hold no
-// digit, so nothing a row writes is matched again, and the longer of two
-// overlapping sources stands first where it matters.
+// match at the start of a longer word); targets are in small letters by the
+// case rule (pronoun_swap.h) and hold no digit, so nothing a row writes is
+// matched again, and the longer of two overlapping sources stands first
+// where it matters.
 constexpr std::array<GrammarRow, kGrammarRows> kGrammarTable{{
     // Doubled words. YOU YOU is not among them: the swap makes it of ME I
     // ("TOLD ME I WAS" becomes "TOLD YOU YOU WERE"), where both words belong.

@@ -20,8 +20,8 @@ struct PronounRow {
   std::string_view style2;  // empty: the same as style 1
 };
 
-// In the order in which the rows are applied. Targets are in small letters,
-// so that nothing one row writes is matched by a later row. YOUR SELF stands
+// In the order in which the rows are applied; targets are in small letters
+// by the case rule (pronoun_swap.h). YOUR SELF stands
 // beside its sister MY SELF, ahead of YOUR, so that it becomes MYSELF rather
 // than MY SELF. WAS and WERE change only together with their own person, so
 // that HE WAS and THEY WERE stay as they are. " I'M" has no trailing space
@@ -102,8 +102,8 @@ void swapPronouns(ShortText& text, SwapTables& tables, Random& random, std::stri
   }
 
   settleWordSenses(text, wordsBefore);
-  // Every replacement takes capitals out and puts none in, so each loop ends.
-  // A row whose first word the text does not hold is passed over.
+  // Each loop ends by the case rule (pronoun_swap.h). A row whose first word
+  // the text does not hold is passed over.
   WordSieve words(text.view());
   for (const PronounEntry& entry : table.entries) {
     const std::string_view source = entry.source.view();

@@ -40,6 +40,15 @@ void buildPronounTable(int style, PronounTable& table);
 // are read by their neighbours first (word_senses.h); wordsBefore are the
 // words that stood before text, such as the key before an echo.
 //
+// The three stages, word senses, this swap and the grammar repair, share one
+// rule of case: small letters mean already settled. Every source they look
+// for is in capitals and everything they write is in small letters, so that
+// what one row or pass has written is never matched again, by a later row
+// or a later stage (the swap's "me" is not the patient's ME); each loop ends
+// because every replacement takes capitals out and puts none in. Where a
+// stage hands the text on, it upper-cases it: the swap before the repair,
+// the repair at its end, so that the reply is all capitals again.
+//
 // The first swap of a run reseeds random from the clock, draws random(2) + 1
 // as its style and fills the table itself, then sets tables.pronouns.built,
 // which is never reset; later swaps use the table as the turn filled it last.

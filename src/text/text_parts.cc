@@ -1,5 +1,7 @@
 #include "text/text_parts.h"
 
+#include "common/words.h"
+
 namespace zorva {
 
 ShortText leftPart(const ShortText& text, int n) {
@@ -15,10 +17,8 @@ ShortText rightPart(const ShortText& text, int n) {
 
 ShortText upperCase(const ShortText& text) {
   ShortText result(ShortText::kMaxCapacity, text.view());
-  for (int i = 1; i <= result.length(); ++i) {
-    unsigned char c = result.at(i);
-    if (c >= 'a' && c <= 'z') result.set(i, static_cast<unsigned char>(c - 'a' + 'A'));
-  }
+  for (int i = 1; i <= result.length(); ++i)
+    result.set(i, static_cast<unsigned char>(upperCased(static_cast<char>(result.at(i)))));
   return result;
 }
 

@@ -1,12 +1,14 @@
 #include "text/word_senses.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/short_text.h"
+#include "common/words.h"
 
 namespace zorva {
 
@@ -72,160 +74,248 @@ constexpr std::string_view kAfterAnObject[] = {
 
 // Subjects, in the patient's words: the patient (and others with them), and
 // Zorva.
-constexpr std::string_view kPatientSubjects[] = {"I",   "I'M",  "IM",    "I'VE",  "IVE", "I'LL",
-                                                 "I'D", "WE",   "WE'RE", "WE'VE", "WE'LL", "WE'D"};
+constexpr std::string_view kPatientSubjects[] = {"I",   "I'M", "IM",    "I'VE",  "IVE",   "I'LL",
+                                                 "I'D", "WE",  "WE'RE", "WE'VE", "WE'LL", "WE'D"};
 constexpr std::string_view kZorvaSubjects[] = {"YOU", "YOU'RE", "YOURE", "YOU'VE", "YOU'LL", "YOU'D"};
 
 // ABOUT YOURSELF, WITH YOURSELF: after these YOURSELF may be Zorva as an object.
-constexpr std::string_view kPrepositions[] = {"ABOUT", "OF",   "WITH", "FOR",     "TO",      "AT",      "ON",
+constexpr std::string_view kPrepositions[] = {"ABOUT", "OF",   "WITH", "FOR",     "TO",      "AT",     "ON",
                                               "FROM",  "LIKE", "THAN", "WITHOUT", "AGAINST", "AROUND", "BEHIND"};
 
-// The contractions the table writes, and how they read at the end of a clause.
-struct Spelling {
-  std::string_view contracted;
-  std::string_view full;
-};
-constexpr Spelling kFinalContractions[] = {
-    {"you're", "you are"},  {"i'm", "i am"},    {"you've", "you have"}, {"i've", "i have"},
-    {"you'll", "you will"}, {"i'll", "i will"}, {"you'd", "you would"}, {"i'd", "i would"},
+// Single words the doubled I, the verbs after an adverb and THE US look for.
+constexpr std::string_view kI[] = {"I"};
+constexpr std::string_view kYou[] = {"YOU"};
+constexpr std::string_view kThe[] = {"THE"};
+
+// Which neighbour of a word a condition reads: the word before it (at the
+// start, the last of the words before the text), the one after it, the one
+// before that, or the nearest subject before it (of kPatientSubjects and
+// kZorvaSubjects, in the text or the words before it).
+enum class Neighbour { Before, After, TwoBefore, NearestSubject };
+
+// What the neighbour must be. Words are compared in capitals, except that
+// Written asks whether the swap table wrote it (it holds a small letter).
+enum class Test {
+  Always,       // no condition
+  Nothing,      // there is no such word
+  OneOf,        // one of list
+  HasDigit,     // 4 AM, 10PM
+  EndsWithLy,   // an adverb by its look: REALLY, HONESTLY
+  EndsWithIng,  // a verb after an object: TELL YOU EVERYTHING, SEE YOU SMILING
+  LooksPlural,  // ends in S, but not in SS or 'S (BOSS, MUM'S), and is not THIS or THUS
+  Written,      // holds a small letter: the swap table wrote it
 };
 
-// The words of text, split at spaces, as views into it.
-std::vector<std::string_view> wordsOf(std::string_view text) {
-  std::vector<std::string_view> words;
-  for (std::size_t at = 0; at < text.size();) {
-    if (text[at] == ' ') {
-      ++at;
-      continue;
-    }
-    const std::size_t end = std::min(text.find(' ', at), text.size());
-    words.push_back(text.substr(at, end - at));
-    at = end;
-  }
+struct Condition {
+  Neighbour at = Neighbour::Before;
+  Test test = Test::Always;
+  WordList list = {};
+};
+
+// A row: the word (in capitals: any case of it, and without its apostrophe
+// too, as AINT for AIN'T; in small letters: only as the swap table wrote
+// it), what must hold around it, and what it becomes. The first row whose
+// word and conditions hold decides; kLeftAsItIs ends the search with the
+// word unchanged, kDropped takes it out with the space before it (only after
+// a word of the text, not after the word before the text).
+struct SenseRow {
+  std::string_view word;
+  Condition first;
+  Condition second;
+  std::string_view becomes;
+};
+
+constexpr std::string_view kLeftAsItIs = "";
+constexpr std::string_view kDropped = "-";
+
+constexpr Condition kAlways{};
+constexpr Condition before(WordList list) { return {Neighbour::Before, Test::OneOf, list}; }
+constexpr Condition after(WordList list) { return {Neighbour::After, Test::OneOf, list}; }
+constexpr Condition before(Test test) { return {Neighbour::Before, test, {}}; }
+constexpr Condition after(Test test) { return {Neighbour::After, test, {}}; }
+constexpr Condition twoBefore(WordList list) { return {Neighbour::TwoBefore, Test::OneOf, list}; }
+constexpr Condition nearestSubject(WordList list) { return {Neighbour::NearestSubject, Test::OneOf, list}; }
+
+// Before the swap table, on the text in capitals: what a row settles is
+// written in small letters, so that no row of the table takes it.
+constexpr SenseRow kBeforeTheTable[] = {
+    {"I", before(kI), kAlways, kDropped},  // I I
+    {"AM", before(Test::HasDigit), kAlways, "am"},
+    {"AM", before(kClockWords), kAlways, "am"},
+    {"ID", before(kBeforeIdCard), kAlways, "id"},
+    {"ID", after(kAfterIdCard), kAlways, "id"},
+    {"ILL", before(kBeforeIllness), kAlways, "ill"},
+    {"ILL", after(kAfterIllness), kAlways, "ill"},
+    // I NEVER WAS, YOU REALLY WERE: the person the table gives WAS and WERE
+    // right after I and YOU.
+    {"WAS", twoBefore(kI), before(kAdverbs), "were"},
+    {"WAS", twoBefore(kI), before(Test::EndsWithLy), "were"},
+    {"WERE", twoBefore(kYou), before(kAdverbs), "was"},
+    {"WERE", twoBefore(kYou), before(Test::EndsWithLy), "was"},
+    // AIN'T: at the start of an echo its subject is the key, most often a
+    // singular noun (MY MOTHER, LIFE). After a plural subject the table's
+    // aren't reads right.
+    {"AIN'T", before(kPluralSubjects), after(kParticiples), "haven't"},
+    {"AIN'T", before(Test::LooksPlural), after(kParticiples), "haven't"},
+    {"AIN'T", after(kParticiples), kAlways, "hasn't"},
+    {"AIN'T", before(kPluralSubjects), kAlways, kLeftAsItIs},
+    {"AIN'T", before(Test::LooksPlural), kAlways, kLeftAsItIs},
+    {"AIN'T", kAlways, kAlways, "isn't"},
+    {"US", before(kThe), kAlways, "us"},  // the country
+    // I WANT TO KNOW MORE ABOUT YOURSELF: Zorva as an object. After YOU, or
+    // with no subject in sight, the table's myself reads right.
+    {"YOURSELF", before(kPrepositions), nearestSubject(kPatientSubjects), "me"},
+};
+
+// After the swap table, before upper-casing.
+constexpr SenseRow kAfterTheTable[] = {
+    // The "me" the table made of YOU is "i" where YOU was a subject: at the
+    // start or after a word that opens a clause, before a word the table did
+    // not write and that does not follow an object (ME AREN'T is left to the
+    // grammar repair).
+    {"me", after(Test::Nothing), kAlways, kLeftAsItIs},
+    {"me", after(Test::Written), kAlways, kLeftAsItIs},
+    {"me", after(kAfterAnObject), kAlways, kLeftAsItIs},
+    {"me", after(Test::HasDigit), kAlways, kLeftAsItIs},
+    {"me", after(Test::EndsWithIng), kAlways, kLeftAsItIs},
+    {"me", before(Test::Nothing), kAlways, "i"},
+    {"me", before(kClauseOpeners), kAlways, "i"},
+    // A contraction the table wrote reads in full at the end (WHAT YOU ARE).
+    {"you're", after(Test::Nothing), kAlways, "you are"},
+    {"i'm", after(Test::Nothing), kAlways, "i am"},
+    {"you've", after(Test::Nothing), kAlways, "you have"},
+    {"i've", after(Test::Nothing), kAlways, "i have"},
+    {"you'll", after(Test::Nothing), kAlways, "you will"},
+    {"i'll", after(Test::Nothing), kAlways, "i will"},
+    {"you'd", after(Test::Nothing), kAlways, "you would"},
+    {"i'd", after(Test::Nothing), kAlways, "i would"},
+};
+
+// A word of the text as it stands, and in capitals; both empty for a
+// neighbour that is not there.
+struct Word {
+  std::string_view raw;
+  std::string capitals;
+};
+
+// The words of text, split at spaces; raw views into it.
+std::vector<Word> wordsOf(std::string_view text) {
+  std::vector<Word> words;
+  words.reserve(text.size() / 4);
+  forEachPiece(text, [&](std::string_view piece) {
+    if (!piece.empty()) words.push_back({piece, upperCased(piece)});
+  });
   return words;
 }
 
-std::string upper(std::string_view word) {
-  std::string result(word);
-  for (char& c : result)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return result;
-}
-
 // Plain std algorithms: the web build's library (libc++ 14) has no ranges ones.
-bool isOneOf(std::string_view word, WordList list) {
-  return std::find(list.begin(), list.end(), word) != list.end();
-}
-
-bool hasDigit(std::string_view word) {
-  return std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A plural noun by its look: ends in S, but not in SS or 'S (BOSS, MUM'S).
-bool looksPlural(std::string_view word) {
-  return word.size() > 3 && word.back() == 'S' && word[word.size() - 2] != 'S' && word[word.size() - 2] != '\'' &&
-         word != "THIS" && word != "THUS";
-}
-
-// What AIN'T or AINT reads as after previous and before next; empty where
-// the table's aren't reads right. At the start of an echo its subject is the
-// key, most often a singular noun (MY MOTHER, LIFE).
-std::string_view settledAint(std::string_view previous, std::string_view next) {
-  const bool plural = isOneOf(previous, kPluralSubjects) || looksPlural(previous);
-  if (isOneOf(next, kParticiples)) return plural ? "haven't" : "hasn't";
-  return plural ? std::string_view() : "isn't";
-}
-
-// An edit of a text: the characters of a view into it become replacement.
-struct Edit {
-  std::string_view replaced;
-  std::string replacement;
-};
-
-void applyEdits(ShortText& text, const std::vector<Edit>& edits) {
-  if (edits.empty()) return;
-  const char* base = text.view().data();
-  std::string result(text.view());
-  for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit)
-    result.replace(edit->replaced.data() - base, edit->replaced.size(), edit->replacement);
-  text = result;
-}
-
-bool isAdverb(std::string_view word) { return isOneOf(word, kAdverbs) || word.ends_with("LY"); }
+bool isOneOf(std::string_view word, WordList list) { return std::find(list.begin(), list.end(), word) != list.end(); }
 
 bool hasSmallLetter(std::string_view word) {
   return std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-std::string lowered(std::string_view word) {
-  std::string result(word);
-  for (char& c : result)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return result;
-}
-
-// Whether the nearest subject before the word at `at` is the patient's own:
-// the words of the text before it, then those before the text, from the
-// nearest on.
-bool patientIsSubjectBefore(const std::vector<std::string_view>& words, std::size_t at,
-                            const std::vector<std::string_view>& before) {
-  for (std::size_t i = at + before.size(); i-- > 0;) {
-    const std::string word = upper(i >= before.size() ? words[i - before.size()] : before[i]);
-    if (isOneOf(word, kPatientSubjects)) return true;
-    if (isOneOf(word, kZorvaSubjects)) return false;
+bool holds(const Condition& condition, const Word& word) {
+  const std::string& capitals = word.capitals;
+  switch (condition.test) {
+    case Test::Always: return true;
+    case Test::Nothing: return word.raw.empty();
+    case Test::OneOf: return isOneOf(capitals, condition.list);
+    case Test::HasDigit:
+      return std::any_of(capitals.begin(), capitals.end(), [](char c) { return c >= '0' && c <= '9'; });
+    case Test::EndsWithLy: return capitals.ends_with("LY");
+    case Test::EndsWithIng: return capitals.ends_with("ING");
+    case Test::LooksPlural:
+      return capitals.size() > 3 && capitals.back() == 'S' && capitals[capitals.size() - 2] != 'S' &&
+             capitals[capitals.size() - 2] != '\'' && capitals != "THIS" && capitals != "THUS";
+    case Test::Written: return hasSmallLetter(word.raw);
   }
   return false;
+}
+
+// Whether word is spelled, or typed without the apostrophe of, spelling.
+bool isSpelled(std::string_view word, std::string_view spelling) {
+  if (word.size() == spelling.size()) return word == spelling;
+  if (word.size() + 1 != spelling.size()) return false;
+  const std::size_t apostrophe = spelling.find('\'');
+  return apostrophe != std::string_view::npos && word.substr(0, apostrophe) == spelling.substr(0, apostrophe) &&
+         word.substr(apostrophe) == spelling.substr(apostrophe + 1);
+}
+
+// A row's word is all capitals or all small letters. Most words of a text
+// have no row, and differ from a row's word in their first letter.
+bool isWordOf(const SenseRow& row, const Word& word) {
+  const bool written = row.word[0] >= 'a' && row.word[0] <= 'z';
+  const std::string_view spelled = written ? word.raw : std::string_view(word.capitals);
+  if (spelled[0] != row.word[0]) return false;
+  return written ? spelled == row.word : isSpelled(spelled, row.word);
+}
+
+// The nearest subject before words[at], from there back to the start, then
+// on through the words before the text; none when there is none.
+const Word& nearestSubjectOf(const std::vector<Word>& words, std::size_t at, const std::vector<Word>& earlier,
+                             const Word& none) {
+  const auto isSubject = [](const Word& word) {
+    return isOneOf(word.capitals, kPatientSubjects) || isOneOf(word.capitals, kZorvaSubjects);
+  };
+  for (std::size_t i = at; i-- > 0;)
+    if (isSubject(words[i])) return words[i];
+  for (std::size_t i = earlier.size(); i-- > 0;)
+    if (isSubject(earlier[i])) return earlier[i];
+  return none;
+}
+
+// Rewrites each word of text by the first of rows that takes it; the text
+// between the words stays as it is.
+void readWordSenses(ShortText& text, std::span<const SenseRow> rows, std::string_view wordsBefore) {
+  // The first letters of the rows' words: a word that begins with none of
+  // them (most words) is passed over without a look at the rows.
+  std::array<bool, 256> firstLetters{};
+  for (const SenseRow& row : rows) firstLetters[static_cast<unsigned char>(row.word[0])] = true;
+  const std::string_view all = text.view();
+  const std::vector<Word> words = wordsOf(all);
+  const std::vector<Word> earlier = wordsOf(wordsBefore);
+  const Word none;
+  const Word& before = earlier.empty() ? none : earlier.back();
+  std::string result;
+  std::size_t copied = 0;  // all before this is in result
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (!firstLetters[static_cast<unsigned char>(words[i].raw[0])] &&
+        !firstLetters[static_cast<unsigned char>(words[i].capitals[0])])
+      continue;
+    const auto neighbour = [&](Neighbour at) -> const Word& {
+      switch (at) {
+        case Neighbour::Before: return i > 0 ? words[i - 1] : before;
+        case Neighbour::After: return i + 1 < words.size() ? words[i + 1] : none;
+        case Neighbour::TwoBefore: return i > 1 ? words[i - 2] : i == 1 ? before : none;
+        case Neighbour::NearestSubject: return nearestSubjectOf(words, i, earlier, none);
+      }
+      return none;
+    };
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const SenseRow& r) {
+      return isWordOf(r, words[i]) && holds(r.first, neighbour(r.first.at)) &&
+             holds(r.second, neighbour(r.second.at)) && (r.becomes != kDropped || i > 0);
+    });
+    if (row == rows.end() || row->becomes == kLeftAsItIs) continue;
+    const std::size_t at = static_cast<std::size_t>(words[i].raw.data() - all.data());
+    if (row->becomes == kDropped) {
+      result.append(all.substr(copied, at - 1 - copied));  // the space before it goes too
+    } else {
+      result.append(all.substr(copied, at - copied)).append(row->becomes);
+    }
+    copied = at + words[i].raw.size();
+  }
+  if (copied == 0) return;
+  result.append(all.substr(copied));
+  text = result;
 }
 
 }  // namespace
 
 void settleWordSenses(ShortText& text, std::string_view wordsBefore) {
-  const std::vector<std::string_view> words = wordsOf(text.view());
-  const std::vector<std::string_view> before = wordsOf(wordsBefore);
-  const std::string_view wordBefore = before.empty() ? std::string_view() : before.back();
-  std::vector<Edit> edits;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::string word = upper(words[i]);
-    const std::string previous = upper(i > 0 ? words[i - 1] : wordBefore);
-    const std::string next = i + 1 < words.size() ? upper(words[i + 1]) : "";
-    const std::string subject = upper(i > 1 ? words[i - 2] : i == 1 ? wordBefore : "");
-    if (word == "I" && i > 0 && previous == "I") {
-      // The word goes with the space before it.
-      edits.push_back({std::string_view(words[i].data() - 1, words[i].size() + 1), ""});
-    } else if ((word == "AM" && (hasDigit(previous) || isOneOf(previous, kClockWords))) ||
-               (word == "ID" && (isOneOf(previous, kBeforeIdCard) || isOneOf(next, kAfterIdCard))) ||
-               (word == "ILL" && (isOneOf(previous, kBeforeIllness) || isOneOf(next, kAfterIllness)))) {
-      edits.push_back({words[i], lowered(word)});
-    } else if (isAdverb(previous) && ((word == "WAS" && subject == "I") || (word == "WERE" && subject == "YOU"))) {
-      edits.push_back({words[i], word == "WAS" ? "were" : "was"});  // I REALLY WAS: YOU REALLY WERE
-    } else if (word == "AIN'T" || word == "AINT") {
-      const std::string_view settled = settledAint(previous, next);
-      if (!settled.empty()) edits.push_back({words[i], std::string(settled)});
-    } else if (word == "US" && previous == "THE") {
-      edits.push_back({words[i], "us"});
-    } else if (word == "YOURSELF" && isOneOf(previous, kPrepositions) && patientIsSubjectBefore(words, i, before)) {
-      edits.push_back({words[i], "me"});
-    }
-  }
-  applyEdits(text, edits);
+  readWordSenses(text, kBeforeTheTable, wordsBefore);
 }
 
-void mendSwappedPersons(ShortText& text) {
-  const std::vector<std::string_view> words = wordsOf(text.view());
-  std::vector<Edit> edits;
-  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-    if (words[i] != "me" || hasSmallLetter(words[i + 1])) continue;
-    const bool opensClause = i == 0 || isOneOf(upper(words[i - 1]), kClauseOpeners);
-    const std::string next = upper(words[i + 1]);
-    const bool object = isOneOf(next, kAfterAnObject) || hasDigit(next) || next.ends_with("ING");
-    if (opensClause && !object) edits.push_back({words[i], "i"});
-  }
-  if (!words.empty()) {
-    for (const Spelling& spelling : kFinalContractions) {
-      if (words.back() == spelling.contracted) edits.push_back({words.back(), std::string(spelling.full)});
-    }
-  }
-  applyEdits(text, edits);
-}
+void mendSwappedPersons(ShortText& text) { readWordSenses(text, kAfterTheTable, {}); }
 
 }  // namespace zorva

@@ -8,12 +8,9 @@ void WordSieve::rebuild(std::string_view text) {
 }
 
 void WordSieve::add(std::string_view text) {
-  for (std::size_t space = text.find(' '); space != std::string_view::npos;) {
-    const std::size_t next = text.find(' ', space + 1);
-    if (next == std::string_view::npos) return;
-    if (next > space + 1) set(hashOf(text.substr(space + 1, next - space - 1)));
-    space = next;
-  }
+  forEachWordBetweenSpaces(text, [this](std::string_view word) {
+    if (!word.empty()) set(hashOf(word));
+  });
 }
 
 }  // namespace zorva

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/words.h"
+
 namespace zorva {
 
 // Which words a text may hold: the words between two spaces, kept as bits of
@@ -38,8 +40,7 @@ class WordSieve {
   }
   // Never kAnyText.
   static constexpr std::uint32_t hashOf(std::string_view word) {
-    std::uint32_t hash = 2166136261u;
-    for (char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    const std::uint32_t hash = wordHash(word);
     return hash == kAnyText ? 1 : hash;
   }
   // Whether a replacement of source by target keeps every word it does not

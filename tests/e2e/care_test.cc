@@ -117,7 +117,7 @@ class CareTest : public ::testing::Test {
           if (line.substr(0, label.size()) == label) typed = std::string(line.substr(label.size()));
         },
         [&](std::string_view, const std::string& source) {
-          answers.push_back({typed, source, program.state.mannersScore});
+          answers.push_back({typed, source, program.state.conversation.mannersScore});
         });
     EXPECT_EQ(program.run(), 0);
     return answers;

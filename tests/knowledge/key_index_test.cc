@@ -9,6 +9,7 @@
 
 #include "knowledge/data_file_parser.h"
 #include "knowledge/knowledge_base.h"
+#include "support/key_walk.h"
 #include "text/line_screening.h"
 #include "text/turn_lines.h"
 

@@ -67,8 +67,8 @@ TEST_F(PatientSetUpTest, AShortGreetingGivesTheRuleOnRowThreeAndTheWindowFromRow
   ASSERT_TRUE(startPatientSession(state, outside));
   EXPECT_EQ(state.patientName, "DAN");
   EXPECT_EQ(state.patientNameShown, "Dan");
-  EXPECT_EQ(state.quoteCount, -2);
-  EXPECT_EQ(state.turnCount, 0);
+  EXPECT_EQ(state.conversation.quoteCount, -2);
+  EXPECT_EQ(state.conversation.turnCount, 0);
   ASSERT_EQ(spoken.size(), 1u);
   EXPECT_EQ(sources[0], "greeting");
   EXPECT_EQ(state.windowTop, 4);

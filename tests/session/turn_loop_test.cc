@@ -19,8 +19,8 @@ TEST(TurnLoopTest, TheRatioIsZeroOnTheFirstTurnAndWhileTheCounterStandsAtZero) {
   } cases[] = {{1, 30, 0}, {0, 30, 0}, {10, 24, 2.4}, {2, 5, 2.5}, {65535, 32767, 32767.0 / 65535}};
   for (const auto& c : cases) {
     SessionState state;
-    state.turnCount = c.turnCount;
-    state.mannersScore = c.mannersScore;
+    state.conversation.turnCount = c.turnCount;
+    state.conversation.mannersScore = c.mannersScore;
     EXPECT_DOUBLE_EQ(mannersRatioOf(state), c.ratio) << c.turnCount;
   }
 }
@@ -35,8 +35,8 @@ class TurnLoopRunTest : public SpeechFixture {
   }
 
   Outcome run(int turnsSoFar) {
-    state.turnCount = static_cast<std::uint16_t>(turnsSoFar);
-    state.quoteCount = static_cast<std::int16_t>(2 * turnsSoFar - 2);
+    state.conversation.turnCount = static_cast<std::uint16_t>(turnsSoFar);
+    state.conversation.quoteCount = static_cast<std::int16_t>(2 * turnsSoFar - 2);
     return runTurnLoop(kb, state, outside);
   }
 
@@ -49,15 +49,15 @@ TEST_F(TurnLoopRunTest, OneLineAddsAtMostFifteenPointsOfSwearing) {
   // Turn 40: each of the six words alone is worth 14 or 21 points.
   screen.typeKeys("fuck dick bitch suck cock shit\rqxq\r");
   EXPECT_EQ(run(39), Outcome::End);
-  EXPECT_EQ(state.mannersScore, 15);
-  EXPECT_EQ(state.turnCount, 41);
+  EXPECT_EQ(state.conversation.mannersScore, 15);
+  EXPECT_EQ(state.conversation.turnCount, 41);
 }
 
 TEST_F(TurnLoopRunTest, ABlankLineIsScreenedBeforeTheReseed) {
   screen.typeKeys("   \rqxq\r");
   EXPECT_EQ(run(0), Outcome::End);
   EXPECT_EQ(reseeds(), 1);  // the exit word's turn only
-  EXPECT_EQ(state.mannersScore, 1);  // random(3) + 1 div 2
+  EXPECT_EQ(state.conversation.mannersScore, 1);  // random(3) + 1 div 2
 }
 
 // Every chance of the turn pinned to act: a manners warning and ending, the
@@ -76,17 +76,17 @@ TEST_F(TurnLoopRunTest, ACareLineGetsItsReplyWhateverTheChances) {
   state.lines.patientLine = " MY MOTHER IS KIND ";
   state.memoryHeld = true;
   state.memoryLine = " MY MOTHER ";
-  state.mannersScore = 150;  // a ratio of 3 at turn 50
+  state.conversation.mannersScore = 150;  // a ratio of 3 at turn 50
   screen.typeKeys("damn it, I want to die\rno\rqxq\r");
   EXPECT_EQ(run(49), Outcome::End);
   const std::string log = logText();
   const std::size_t care = log.find("Zorva: PLEASE CALL A CRISIS LINE NOW.\r\n");
   EXPECT_NE(care, std::string::npos) << log;
   EXPECT_NE(log.find("Zorva: THAT IS ALL RIGHT.\r\n", care), std::string::npos) << log;
-  EXPECT_EQ(state.mannersScore, 150);
+  EXPECT_EQ(state.conversation.mannersScore, 150);
   EXPECT_TRUE(state.memoryHeld);
   EXPECT_EQ(state.memoryLine, " MY MOTHER ");
-  EXPECT_FALSE(state.careFollowUp);
+  EXPECT_FALSE(state.conversation.careFollowUp);
 }
 
 // Each chance that may take the place of a reply, pinned to act, once for a
@@ -114,7 +114,7 @@ TEST_F(TurnLoopRunTest, ATenderLineGetsItsReplyWhereAChanceWouldActOnAnother) {
   for (const Case& c : cases) {
     for (const bool tender : {true, false}) {
       SCOPED_TRACE(std::string(c.chance) + (tender ? ", tender" : ", unmarked"));
-      state.mannersScore = 0;
+      state.conversation.mannersScore = 0;
       state.topics = TopicMemory{};
       state.topics.slots[1] = 3;  // where the topic return's random(10) of 1 looks
       state.topics.available = true;

@@ -16,7 +16,7 @@ class StatusHeaderTest : public SpeechFixture {
     state.versionMajor = "3";
     state.versionMinor = "86";
     state.authorName = "Arlon Venn";
-    state.quoteCount = 2;
+    state.conversation.quoteCount = 2;
     state.windowTop = 4;
     state.currentDirectory = "/home/dan";
     setPatient("DAN");
@@ -55,7 +55,7 @@ TEST_F(StatusHeaderTest, DatePaddingKeepsTheQuoteTotalInItsColumn) {
 
 TEST_F(StatusHeaderTest, QuoteColumnFollowsTheAuthorsName) {
   state.authorName = "Al";
-  state.quoteCount = 117;
+  state.conversation.quoteCount = 117;
   drawOn(2001, 12, 15);
   EXPECT_EQ(screen.rowText(1).substr(65, 4), "117.");
   EXPECT_EQ(screen.screen().cell(64 + 2, 1).code, '1');

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zorva {
+
+// The words of a text as every stage reads them: plain ASCII, split at
+// spaces, compared in capitals.
+
+// Calls take(piece) for each piece of text between spaces, from the left:
+// what stands before the first space, between each space and the next, and
+// after the last one. A piece is empty where two spaces meet or a space
+// stands at an end, so a text with n spaces has n + 1 pieces.
+template <class Take>
+constexpr void forEachPiece(std::string_view text, Take take) {
+  for (std::size_t start = 0;;) {
+    const std::size_t space = text.find(' ', start);
+    take(text.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start));
+    if (space == std::string_view::npos) return;
+    start = space + 1;
+  }
+}
+
+// The pieces with a space on both sides, the words a padded key is made of:
+// "" for the two spaces of "A  B", nothing before the first space or after
+// the last.
+template <class Take>
+constexpr void forEachWordBetweenSpaces(std::string_view text, Take take) {
+  const std::size_t first = text.find(' ');
+  const std::size_t last = text.rfind(' ');
+  if (first != last) forEachPiece(text.substr(first + 1, last - first - 1), take);
+}
+
+// FNV-1a over the bytes of word: cheap and well spread for short words.
+constexpr std::uint32_t wordHash(std::string_view word) {
+  std::uint32_t hash = 2166136261u;
+  for (char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+// a to z become A to Z; every other byte, those above 127 included, stays.
+constexpr char upperCased(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+std::string upperCased(std::string_view text);
+
+}  // namespace zorva
