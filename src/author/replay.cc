@@ -77,6 +77,7 @@ int play(const ReplayOptions& options, const std::vector<std::string>& lines, co
   SteppingClock clock(options.date);
   ClockSeededRandom random(clock, options.seed);
   ScriptedConsole console(clock);
+  console.setShowsFrames(options.showFrames);
   FixedSystemInfo system;
   system.directory = folder.path();
   Outside outside{console, clock, random, system};

@@ -38,7 +38,8 @@ void adjustBoundary(ShortText& line, int p) {
 class Typist {
  public:
   Typist(bool soundEnabled, Outside& outside)
-      : console_(outside.console), random_(outside.random), sound_(soundEnabled) {}
+      : console_(outside.console), random_(outside.random), sound_(soundEnabled),
+        frames_(outside.console.showsFrames()) {}
 
   void typeLine(const ShortText& line) {
     for (int i = 1; i <= line.length(); ++i) {
@@ -58,12 +59,9 @@ class Typist {
   void mistype() {
     char wrong = static_cast<char>('A' + random_.random(26));
     if (random_.random(27) == 0) wrong = ' ';
-    const std::string ghost{wrong, '\b'};
-    console_.setTextColor(kDarkGrey);
-    console_.writeText(ghost);
+    ghost(wrong, kDarkGrey);
     wait(17, 9);
-    console_.setTextColor(kLightGrey);
-    console_.writeText(ghost);
+    ghost(wrong, kLightGrey);
     wait(20, 9);
     console_.setTextColor(kWhite);
     console_.writeText(std::string(1, wrong));
@@ -80,12 +78,20 @@ class Typist {
       wait(17, 9);
       return;
     }
-    const std::string ghost{c, '\b'};
-    console_.setTextColor(kDarkGrey);
-    console_.writeText(ghost);
+    ghost(c, kDarkGrey);
     wait(17, 9);
-    console_.setTextColor(kLightGrey);
-    console_.writeText(ghost);
+    ghost(c, kLightGrey);
+  }
+
+  // The character in a fading colour, the cursor stepped back onto it. Where
+  // no one sees the frames it is not painted: a glyph followed by a backspace
+  // leaves the cursor where it was, and the white character typed next covers
+  // the cell. A control code moves the cursor, so it is written all the same.
+  void ghost(char c, int color) {
+    if (!frames_ && isGlyphCode(static_cast<unsigned char>(c))) return;
+    console_.setTextColor(color);
+    const char text[] = {c, '\b'};
+    console_.writeText(std::string_view(text, 2));
   }
 
   void typeChar(char c) {
@@ -109,6 +115,7 @@ class Typist {
   Console& console_;
   Random& random_;
   const bool sound_;
+  const bool frames_;
 };
 
 }  // namespace
