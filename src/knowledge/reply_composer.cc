@@ -59,15 +59,18 @@ int keyPosition(const ShortText& echoSource, const ShortText& keyword) {
 // fallback key), so that the group's fallback echo serves.
 ShortText echoAfterKey(const ShortText& echoSource, const ShortText& keyword) {
   const int k = keyPosition(echoSource, keyword);
-  if (k == 0) return ShortText();
-  ShortText echo = ShortText(" ") + echoSource.copy(k + keyword.length(), ShortText::kMaxCapacity).view();
+  ShortText echo;
+  if (k == 0) return echo;
+  echo = " ";
+  const std::size_t after = static_cast<std::size_t>(k - 1 + keyword.length());
+  if (after < static_cast<std::size_t>(echoSource.length())) echo.append(echoSource.view().substr(after));
 
   int cut = echo.find(kClauseMarkText);
   for (std::string_view conjunction : kConjunctions) {
     const int at = echo.find(conjunction);
     if (at > 0 && (cut == 0 || at < cut)) cut = at;
   }
-  if (cut > 0) echo = echo.copy(1, cut - 1);
+  if (cut > 0) echo.erase(cut, echo.length());
   return echo;
 }
 
@@ -108,7 +111,7 @@ void insertEcho(int p, bool firstWordOnly, ShortText echoSource, ComposedReply& 
 
   if (firstWordOnly) {
     const int space = echo.find(" ", 2);
-    if (space > 0) echo = echo.copy(1, space - 1);
+    if (space > 0) echo.erase(space, echo.length());
   }
 
   replyText.insert(echo.view(), p);
@@ -143,12 +146,12 @@ void replyFromMatch(ReplySource::Kind kind, const ShortText& echoSource, const K
 
 }  // namespace
 
-ComposedReply composeReply(ShortText line, bool answersMemory, const TurnLines& lines, const KnowledgeBase& kb,
-                           TopicMemory& topics, SwapTables& tables, Random& random) {
+ComposedReply composeReply(const ShortText& line, bool answersMemory, const TurnLines& lines,
+                           const KnowledgeBase& kb, TopicMemory& topics, SwapTables& tables, Random& random) {
   ComposedReply reply;
   const ShortText* answered = &line;
   reply.match = findKey(*answered, kb, topics, random);
-  ShortText echoSource = lines.fullLine;
+  const ShortText* echoSource = &lines.fullLine;
 
   // The previous line is answered now and then; the reals are drawn even
   // when there is no previous line. A line of a tender group is always
@@ -163,10 +166,10 @@ ComposedReply composeReply(ShortText line, bool answersMemory, const TurnLines& 
   if (answersPrevious) {
     answered = &lines.previousLine;
     reply.match = findKey(*answered, kb, topics, random);
-    echoSource = lines.previousLine;
+    echoSource = &lines.previousLine;
   }
 
-  if (answersMemory) echoSource = *answered;
+  if (answersMemory) echoSource = answered;
 
   using Kind = ReplySource::Kind;
   const Kind kind = answersPrevious ? Kind::Previous
@@ -174,7 +177,7 @@ ComposedReply composeReply(ShortText line, bool answersMemory, const TurnLines& 
                     : tender        ? Kind::Tender
                     : reply.match.fallback ? Kind::Fallback
                                            : Kind::Key;
-  replyFromMatch(kind, echoSource, kb, reply, tables, random);
+  replyFromMatch(kind, *echoSource, kb, reply, tables, random);
   return reply;
 }
 

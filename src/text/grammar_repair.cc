@@ -310,7 +310,7 @@ void repairGrammar(ShortText& text, GrammarTable& table, Random& random) {
       }
     }
   }
-  text = upperCase(text);
+  upperCaseInPlace(text);
 }
 
 std::string_view grammarSource(int row) { return kGrammarTable.at(row).source; }

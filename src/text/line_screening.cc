@@ -87,12 +87,21 @@ ShortText cleanedLine(const RawLine& rawLine) {
   return cleanLine;
 }
 
-ShortText screenedLineFrom(ShortText cleanLine) {
-  int kept = cleanLine.length();
-  while (kept > 0 && cleanLine.at(kept) == ' ') --kept;
-  cleanLine.erase(kept + 1, cleanLine.length() - kept);
-  const ShortText patientLine = ShortText(" ") + upperCase(cleanLine).view() + " ";
-  return patientLine == " Q " ? ShortText(" QUIT ") : patientLine;
+// text in capitals between two spaces, cut at 255 characters.
+void padInCapitals(std::string_view text, ShortText& padded) {
+  padded = " ";
+  padded.append(text);
+  padded.append(' ');
+  upperCaseInPlace(padded);
+}
+
+ShortText screenedLineFrom(const ShortText& cleanLine) {
+  std::string_view kept = cleanLine.view();
+  while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+  ShortText patientLine;
+  padInCapitals(kept, patientLine);
+  if (patientLine == " Q ") patientLine = " QUIT ";
+  return patientLine;
 }
 
 }  // namespace
@@ -103,7 +112,7 @@ void prepareRawLine(RawLine& rawLine) {
   // Zero bytes stay as they are, so the work ends at the last byte that is not one.
   int used = kRawLineSize;
   while (used > 0 && rawLine[used - 1] == 0) --used;
-  const RawLine typed = rawLine;
+  const RawLine& typed = rawLine;  // read only until it is refilled below
   RawLine spaced{};
   int out = 0;
   auto put = [&](unsigned char c) {
@@ -149,8 +158,7 @@ bool buildTurnLines(TurnLines& lines) {
   }
   lines.patientLine = screenedLineFrom(cleanLine);
 
-  lines.fullLine = typedText(lines.rawLine);
-  lines.fullLine = ShortText(" ") + upperCase(lines.fullLine).view() + " ";
+  padInCapitals(typedText(lines.rawLine), lines.fullLine);
   int leading = 0;
   while (leading < lines.fullLine.length() && lines.fullLine.at(leading + 1) == ' ') ++leading;
   if (leading > 1) lines.fullLine.erase(1, leading - 1);

@@ -70,14 +70,15 @@ constexpr std::array<PronounRow, kPronounEntries> kPronounRows{{
 
 void buildPronounTable(int style, PronounTable& table) {
   table.contractionStyle = style == 2 ? 2 : 1;
+  // Mostly the table holds these already, from the turn before.
+  if (table.filledStyle == table.contractionStyle) return;
   for (std::size_t i = 0; i < kPronounRows.size(); ++i) {
     const PronounRow& row = kPronounRows[i];
     PronounEntry& entry = table.entries[i];
-    const std::string_view target = table.contractionStyle == 2 && !row.style2.empty() ? row.style2 : row.style1;
-    // Mostly the table holds these already, from the turn before.
-    if (entry.source != row.source) entry.source = row.source;
-    if (entry.target != target) entry.target = target;
+    entry.source = row.source;
+    entry.target = table.contractionStyle == 2 && !row.style2.empty() ? row.style2 : row.style1;
   }
+  table.filledStyle = table.contractionStyle;
 }
 
 void swapPronouns(ShortText& text, SwapTables& tables, Random& random, std::string_view wordBefore) {
@@ -107,7 +108,7 @@ void swapPronouns(ShortText& text, SwapTables& tables, Random& random, std::stri
   }
 
   mendSwappedPersons(text);
-  text = upperCase(text);
+  upperCaseInPlace(text);
   repairGrammar(text, tables.grammar, random);
 }
 

@@ -22,6 +22,7 @@ struct PronounTable {
   std::array<PronounEntry, kPronounEntries> entries{};
   int contractionStyle = 1;
   bool built = false;
+  int filledStyle = 0;  // the style the entries hold; 0 before the first fill
 };
 
 // The tables the swap works with: its own and the grammar repair's.

@@ -15,11 +15,15 @@ ShortText rightPart(const ShortText& text, int n) {
 
 ShortText upperCase(const ShortText& text) {
   ShortText result(ShortText::kMaxCapacity, text.view());
-  for (int i = 1; i <= result.length(); ++i) {
-    unsigned char c = result.at(i);
-    if (c >= 'a' && c <= 'z') result.set(i, static_cast<unsigned char>(c - 'a' + 'A'));
-  }
+  upperCaseInPlace(result);
   return result;
+}
+
+void upperCaseInPlace(ShortText& text) {
+  for (int i = 1; i <= text.length(); ++i) {
+    const unsigned char c = text.at(i);
+    if (c >= 'a' && c <= 'z') text.set(i, static_cast<unsigned char>(c - 'a' + 'A'));
+  }
 }
 
 }  // namespace zorva
