@@ -1,6 +1,8 @@
 #include "text/line_screening.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -111,6 +113,11 @@ void prepareRawLine(RawLine& rawLine) {
   // every space put in, and what passes the end of the buffer is lost.
   // Zero bytes stay as they are, so the work ends at the last byte that is not one.
   int used = kRawLineSize;
+  // Most of the buffer is the tail of zeros: passed eight bytes at a time.
+  for (std::uint64_t word = 0; used >= 8; used -= 8) {
+    std::memcpy(&word, rawLine.data() + used - 8, sizeof word);
+    if (word != 0) break;
+  }
   while (used > 0 && rawLine[used - 1] == 0) --used;
   const RawLine& typed = rawLine;  // read only until it is refilled below
   RawLine spaced{};

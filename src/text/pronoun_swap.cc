@@ -70,13 +70,16 @@ constexpr std::array<PronounRow, kPronounEntries> kPronounRows{{
 
 void buildPronounTable(int style, PronounTable& table) {
   table.contractionStyle = style == 2 ? 2 : 1;
-  // Mostly the table holds these already, from the turn before.
+  // Mostly the table holds these already, from the turn before; a change of
+  // style changes only the targets of the rows with two forms.
   if (table.filledStyle == table.contractionStyle) return;
+  const bool first = table.filledStyle == 0;
   for (std::size_t i = 0; i < kPronounRows.size(); ++i) {
     const PronounRow& row = kPronounRows[i];
     PronounEntry& entry = table.entries[i];
-    entry.source = row.source;
-    entry.target = table.contractionStyle == 2 && !row.style2.empty() ? row.style2 : row.style1;
+    if (first) entry.source = row.source;
+    if (first || !row.style2.empty())
+      entry.target = table.contractionStyle == 2 && !row.style2.empty() ? row.style2 : row.style1;
   }
   table.filledStyle = table.contractionStyle;
 }

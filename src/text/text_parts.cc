@@ -20,10 +20,8 @@ ShortText upperCase(const ShortText& text) {
 }
 
 void upperCaseInPlace(ShortText& text) {
-  for (int i = 1; i <= text.length(); ++i) {
-    const unsigned char c = text.at(i);
-    if (c >= 'a' && c <= 'z') text.set(i, static_cast<unsigned char>(c - 'a' + 'A'));
-  }
+  for (char& c : text.chars())
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
 }
 
 }  // namespace zorva
