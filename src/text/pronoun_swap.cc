@@ -77,7 +77,10 @@ void buildPronounTable(int style, PronounTable& table) {
   for (std::size_t i = 0; i < kPronounRows.size(); ++i) {
     const PronounRow& row = kPronounRows[i];
     PronounEntry& entry = table.entries[i];
-    if (first) entry.source = row.source;
+    if (first) {
+      entry.source = row.source;
+      entry.anchor = WordSieve::anchorOf(entry.source.view());
+    }
     if (first || !row.style2.empty())
       entry.target = table.contractionStyle == 2 && !row.style2.empty() ? row.style2 : row.style1;
   }
@@ -98,7 +101,7 @@ void swapPronouns(ShortText& text, SwapTables& tables, Random& random, std::stri
   WordSieve words(text.view());
   for (const PronounEntry& entry : table.entries) {
     const std::string_view source = entry.source.view();
-    if (!words.mayHold(WordSieve::anchorOf(source))) continue;
+    if (!words.mayHold(entry.anchor)) continue;
     for (int at = text.find(source); at > 0; at = text.find(source)) {
       text.erase(at, entry.source.length());
       text.insert(entry.target.view(), at);
