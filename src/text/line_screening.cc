@@ -50,6 +50,22 @@ constexpr std::array<ApologyRow, 3> kApologyPhrases{{
     {{"I APOLOGIZE", "I AM APOLOGIZING", "I'M APOLOGIZING", "IM APOLOGIZING"}, 4},
 }};
 
+// The capitals a text holds, one bit for each of A to Z: a text without
+// every capital of a phrase cannot hold the phrase.
+constexpr std::uint32_t capitalsOf(std::string_view text) {
+  std::uint32_t letters = 0;
+  for (const char c : text)
+    if (c >= 'A' && c <= 'Z') letters |= std::uint32_t{1} << (c - 'A');
+  return letters;
+}
+constexpr bool mayHold(std::uint32_t letters, std::uint32_t needed) { return (letters & needed) == needed; }
+
+constexpr std::array<std::uint32_t, kSwearWords.size()> kSwearCapitals = [] {
+  std::array<std::uint32_t, kSwearWords.size()> capitals{};
+  for (std::size_t i = 0; i < kSwearWords.size(); ++i) capitals[i] = capitalsOf(kSwearWords[i].entry);
+  return capitals;
+}();
+
 // A bad-English run of letters is one longer than this.
 constexpr int kLongestWord = 17;
 
@@ -173,19 +189,23 @@ bool buildTurnLines(TurnLines& lines) {
 }
 
 int swearPenalty(const ShortText& patientLine, std::uint16_t turnCount, Random& random) {
+  const std::uint32_t letters = capitalsOf(patientLine.view());
   int points = 0;
-  for (const SwearWord& word : kSwearWords) {
-    if (patientLine.contains(word.entry)) points += random.random(word.range) + turnCount / word.divisor;
+  for (std::size_t i = 0; i < kSwearWords.size(); ++i) {
+    const SwearWord& word = kSwearWords[i];
+    if (mayHold(letters, kSwearCapitals[i]) && patientLine.contains(word.entry))
+      points += random.random(word.range) + turnCount / word.divisor;
   }
   return points;
 }
 
 int apologyCredit(const ShortText& patientLine, Random& random) {
+  const std::uint32_t letters = capitalsOf(patientLine.view());
   int points = 0;
   for (const ApologyRow& row : kApologyPhrases) {
     bool found = false;
     for (std::string_view phrase : row.phrases)
-      if (!phrase.empty() && patientLine.contains(phrase)) found = true;
+      if (!phrase.empty() && mayHold(letters, capitalsOf(phrase)) && patientLine.contains(phrase)) found = true;
     if (found) points += random.random(row.range);
   }
   return points;
