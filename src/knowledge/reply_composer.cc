@@ -24,10 +24,7 @@ constexpr std::string_view kClausePunctuation = ".,!?;";
 
 // The words that end an echo, each as a whole word: followed by a space or
 // by the clause mark.
-constexpr std::array<std::string_view, 12> kConjunctions = {
-    " AND ",  " AND\xF0",  " BUT ", " BUT\xF0", " EVEN ",        " EVEN\xF0",
-    " THOUGH ", " THOUGH\xF0", " IF ",  " IF\xF0",  " IN ADDITION ", " IN ADDITION\xF0",
-};
+constexpr std::array<std::string_view, 6> kConjunctions = {" AND", " BUT", " EVEN", " THOUGH", " IF", " IN ADDITION"};
 
 constexpr double kPreviousLineChanceAfterFallback = 0.4;
 constexpr double kPreviousLineChance = 0.01;
@@ -53,6 +50,17 @@ int keyPosition(const ShortText& echoSource, const ShortText& keyword) {
   return echoSource.find(afterMark);
 }
 
+// The first place where word stands followed by a space or the clause mark;
+// 0 when it stands nowhere so.
+int wholeWordAt(const ShortText& text, std::string_view word) {
+  const int length = static_cast<int>(word.size());
+  for (int at = text.find(word); at > 0; at = text.find(word, at + 1)) {
+    const unsigned char after = text.at(at + length);
+    if (after == ' ' || after == kClauseMark) return at;
+  }
+  return 0;
+}
+
 // The words of echoSource after the key, up to the first clause mark or
 // conjunction, with a space in front. Empty when the key does not stand in
 // echoSource as it stood in the line searched (a ':' or '"' beside it, the
@@ -67,7 +75,7 @@ ShortText echoAfterKey(const ShortText& echoSource, const ShortText& keyword) {
 
   int cut = echo.find(kClauseMarkText);
   for (std::string_view conjunction : kConjunctions) {
-    const int at = echo.find(conjunction);
+    const int at = wholeWordAt(echo, conjunction);
     if (at > 0 && (cut == 0 || at < cut)) cut = at;
   }
   if (cut > 0) echo.erase(cut, echo.length());

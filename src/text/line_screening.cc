@@ -66,6 +66,18 @@ constexpr std::array<std::uint32_t, kSwearWords.size()> kSwearCapitals = [] {
   return capitals;
 }();
 
+// Worked out at start-up: GCC 12 does not read kApologyPhrases in a constant expression.
+const auto kApologyCapitals = [] {
+  std::array<std::array<std::uint32_t, 4>, kApologyPhrases.size()> capitals{};
+  std::size_t r = 0;
+  for (const ApologyRow& row : kApologyPhrases) {
+    std::size_t p = 0;
+    for (const std::string_view phrase : row.phrases) capitals[r][p++] = capitalsOf(phrase);
+    ++r;
+  }
+  return capitals;
+}();
+
 // A bad-English run of letters is one longer than this.
 constexpr int kLongestWord = 17;
 
@@ -202,10 +214,13 @@ int swearPenalty(const ShortText& patientLine, std::uint16_t turnCount, Random& 
 int apologyCredit(const ShortText& patientLine, Random& random) {
   const std::uint32_t letters = capitalsOf(patientLine.view());
   int points = 0;
-  for (const ApologyRow& row : kApologyPhrases) {
+  for (std::size_t r = 0; r < kApologyPhrases.size(); ++r) {
+    const ApologyRow& row = kApologyPhrases[r];
     bool found = false;
-    for (std::string_view phrase : row.phrases)
-      if (!phrase.empty() && mayHold(letters, capitalsOf(phrase)) && patientLine.contains(phrase)) found = true;
+    for (std::size_t p = 0; p < row.phrases.size(); ++p) {
+      const std::string_view phrase = row.phrases[p];
+      if (!phrase.empty() && mayHold(letters, kApologyCapitals[r][p]) && patientLine.contains(phrase)) found = true;
+    }
     if (found) points += random.random(row.range);
   }
   return points;
