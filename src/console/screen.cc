@@ -134,10 +134,9 @@ const Cell& Screen::cell(int column, int row) const {
 }
 
 std::string Screen::rowText(int row) const {
-  std::string text;
-  text.reserve(kScreenColumns);
+  std::string text(kScreenColumns, ' ');
   const Cell* cells = &cell(1, row);
-  for (int c = 0; c < kScreenColumns; ++c) text.push_back(static_cast<char>(cells[c].code));
+  for (int c = 0; c < kScreenColumns; ++c) text[c] = static_cast<char>(cells[c].code);
   return text;
 }
 
