@@ -22,23 +22,27 @@ bool holdsLeavingKey(const ShortText& line, const KnowledgeBase& kb) {
 }  // namespace
 
 CareKey findCareKey(const ShortText& line, const KnowledgeBase& kb, bool afterCare) {
-  if (!afterCare) {
-    // The key the key search would choose, when it is a care key.
-    const int found = firstKeyIn(line, kb);
+  // The key the key search would choose, follow-up keys passed over.
+  const int found = firstKeyIn(line, kb);
+  const auto careOrNone = [&]() -> CareKey {
     if (found < 0 || !kb.isCareGroup(kb.keyList[found].groupNumber)) return {};
     return {&kb.keyList[found], true};
-  }
-  // After a care reply the follow-up keys count too: the keys are walked.
+  };
+  if (!afterCare) return careOrNone();
+  // After a care reply the follow-up keys count too: one before that key
+  // answers first. Only the follow-up keys are looked for in the line.
   const KeyNode* firstFollowUp = nullptr;
-  for (const KeyNode& key : kb.keyList) {
-    const CareRole role = kb.careRoleOf(key.groupNumber);
-    if (role == CareRole::FollowUp && firstFollowUp == nullptr) firstFollowUp = &key;
+  const std::size_t before = found < 0 ? kb.keyList.size() : static_cast<std::size_t>(found);
+  for (std::size_t i = 0; i < before; ++i) {
+    const KeyNode& key = kb.keyList[i];
+    if (!kb.isFollowUpGroup(key.groupNumber)) continue;
+    if (firstFollowUp == nullptr) firstFollowUp = &key;
     if (!line.contains(key.text.view())) continue;
-    if (role == CareRole::None) return {};
     // Nothing holds back a patient who asks to leave after a care reply.
-    if (role == CareRole::FollowUp && holdsLeavingKey(line, kb)) return {};
+    if (holdsLeavingKey(line, kb)) return {};
     return {&key, true};
   }
+  if (found >= 0) return careOrNone();
   return firstFollowUp != nullptr ? CareKey{firstFollowUp, false} : CareKey{};
 }
 
