@@ -1,6 +1,7 @@
 #include "speech/say.h"
 
 #include <string>
+#include <string_view>
 
 #include "common/outside.h"
 #include "common/random.h"
@@ -64,7 +65,7 @@ class Typist {
     ghost(wrong, kLightGrey);
     wait(20, 9);
     console_.setTextColor(kWhite);
-    console_.writeText(std::string(1, wrong));
+    console_.writeText(std::string_view(&wrong, 1));
     click(68, 20);
     wait(80, 100);
     click(68, 20);
@@ -98,7 +99,7 @@ class Typist {
     wait(15, 15);
     // The thinking-pause draw is made for every character, space or not.
     if (random_.random(36) == 0 && c == ' ') wait(350, 950);
-    console_.writeText(std::string(1, c));
+    console_.writeText(std::string_view(&c, 1));
     click(40, 50);
   }
 
