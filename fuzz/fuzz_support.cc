@@ -29,13 +29,13 @@ std::uint32_t FuzzedRandom::spareDraw() {
   return spare_;
 }
 
-int FuzzedRandom::random(int n) {
+int FuzzedRandom::drawn(int n) {
   if (n <= 0) return 0;
   if (data_.remaining_bytes() == 0) return static_cast<int>(spareDraw() % static_cast<std::uint32_t>(n));
   return data_.ConsumeIntegralInRange(0, n - 1);
 }
 
-double FuzzedRandom::randomReal() {
+double FuzzedRandom::drawnReal() {
   if (data_.remaining_bytes() == 0) return spareDraw() / 4294967296.0;
   const double p = data_.ConsumeProbability<double>();
   return p < 1.0 ? p : std::nextafter(1.0, 0.0);

@@ -21,11 +21,11 @@ class FuzzedRandom final : public Random {
  public:
   explicit FuzzedRandom(FuzzedDataProvider& data) : data_(data) {}
 
-  int random(int n) override;
-  double randomReal() override;  // in [0, 1), as the contract says
   void reseedFromClock() override {}
 
  private:
+  int drawn(int n) override;
+  double drawnReal() override;  // in [0, 1), as the contract says
   std::uint32_t spareDraw();
 
   FuzzedDataProvider& data_;

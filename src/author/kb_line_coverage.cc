@@ -20,9 +20,11 @@ namespace {
 // always answers 0 keeps the coverage the same from run to run.
 class ZeroRandom final : public Random {
  public:
-  int random(int) override { return 0; }
-  double randomReal() override { return 0.0; }
   void reseedFromClock() override {}
+
+ private:
+  int drawn(int) override { return 0; }
+  double drawnReal() override { return 0.0; }
 };
 
 // The characters the line editor would have stored for this typed text.

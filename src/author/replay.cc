@@ -61,6 +61,7 @@ int play(const ReplayOptions& options, Files& disk, const std::vector<std::strin
   SteppingClock clock(options.date);
   ClockSeededRandom random(clock, options.seed);
   ScriptedConsole console(clock);
+  console.setShowsFrames(options.showFrames);
   FixedSystemInfo system;
   MemoryFiles memory;
   memory.putFolder(system.directory);

@@ -20,6 +20,10 @@ struct ReplayOptions {
   bool explain = false;
   // Where to write the speaker's clicks as a WAV file; empty for none.
   std::string wavPath;
+  // Paint every frame into the screen model, as a console someone watches
+  // does (the fades, the pause's animation, the header's redraw). The
+  // conversation is the same either way; without them it is faster.
+  bool showFrames = false;
 };
 
 // Plays patient lines (one per line of `lines`) through the whole program,

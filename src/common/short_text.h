@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,8 @@ class ShortText {
   void set(int position, unsigned char c) {
     if (position >= 1 && position <= length()) text_[position - 1] = static_cast<char>(c);
   }
+  // The characters themselves, to change in place; the length stays.
+  std::span<char> chars() { return {text_.data(), text_.size()}; }
 
   // count characters from position; empty when position is past the end,
   // fewer when the text ends first. The copy has the full capacity 255.

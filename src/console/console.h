@@ -29,6 +29,12 @@ struct WindowRect {
   int bottom = kScreenRows;
 };
 
+// Whether writeText shows a code as its glyph: every code but the bell (7),
+// backspace (8), line feed (10) and carriage return (13).
+constexpr bool isGlyphCode(unsigned char code) {
+  return code > 13 || (code != 7 && code != 8 && code != 10 && code != 13);
+}
+
 // The 80x25 colour text console: one current output window, cursor
 // addressing, 16 colours (16..31 blink), CP437 cells, single keys without
 // echo, line input with echo, a millisecond delay and a speaker tone.
@@ -73,6 +79,12 @@ class Console {
   virtual void busyWait(int spins) = 0;
   virtual void toneOn(int hertz) = 0;
   virtual void toneOff() = 0;
+
+  // Whether anyone watches the frames between finished lines: the fade-in
+  // of a typed character, the pause's animation, the header's redraw. Where
+  // no one does (the replay's console, read only by its script), they are
+  // not painted; every delay and random draw is made all the same.
+  virtual bool showsFrames() const { return true; }
 };
 
 }  // namespace zorva

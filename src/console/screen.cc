@@ -5,13 +5,6 @@
 
 namespace zorva {
 
-namespace {
-
-// Every code but the bell, backspace, line feed and carriage return.
-bool isGlyph(std::uint8_t code) { return code > 13 || (code != 7 && code != 8 && code != 10 && code != 13); }
-
-}  // namespace
-
 Screen::Screen() { cells_.fill(Cell{}); }
 
 void Screen::setWindow(int left, int top, int right, int bottom) {
@@ -90,7 +83,7 @@ void Screen::writeText(std::string_view text) {
       if (column > 1) --column;
       continue;
     }
-    if (!isGlyph(code) || column == width) break;
+    if (!isGlyphCode(code) || column == width) break;
     row[column - 1] = Cell{code, attribute};
     ++column;
   }
@@ -102,7 +95,7 @@ void Screen::writeText(std::string_view text) {
 void Screen::writeRest(std::string_view text) {
   for (const char ch : text) {
     const auto code = static_cast<std::uint8_t>(ch);
-    if (isGlyph(code)) {
+    if (isGlyphCode(code)) {
       at(cursorScreenColumn(), cursorScreenRow()) = Cell{code, attribute_};
       if (column_ < windowWidth()) {
         ++column_;
@@ -141,10 +134,9 @@ const Cell& Screen::cell(int column, int row) const {
 }
 
 std::string Screen::rowText(int row) const {
-  std::string text;
-  text.reserve(kScreenColumns);
+  std::string text(kScreenColumns, ' ');
   const Cell* cells = &cell(1, row);
-  for (int c = 0; c < kScreenColumns; ++c) text.push_back(static_cast<char>(cells[c].code));
+  for (int c = 0; c < kScreenColumns; ++c) text[c] = static_cast<char>(cells[c].code);
   return text;
 }
 

@@ -58,6 +58,9 @@ class ScriptedConsole final : public ScreenConsole {
   void busyWait(int spins) override { spins_ += spins; }
   void toneOn(int hertz) override;
   void toneOff() override;
+  // True unless set otherwise: tests read the screen as a patient sees it.
+  bool showsFrames() const override { return showsFrames_; }
+  void setShowsFrames(bool shows) { showsFrames_ = shows; }
 
   // The 25 screen rows, trailing blanks cut, each followed by '\n'.
   std::string screenText() const;
@@ -87,6 +90,7 @@ class ScriptedConsole final : public ScreenConsole {
   std::int64_t delayedMs_ = 0;
   std::int64_t bells_ = 0;
   std::int64_t spins_ = 0;
+  bool showsFrames_ = true;
 };
 
 }  // namespace zorva

@@ -26,10 +26,7 @@ constexpr std::string_view kClausePunctuation = ".,!?;";
 
 // The words that end an echo, each as a whole word: followed by a space or
 // by the clause mark.
-constexpr std::array<std::string_view, 12> kConjunctions = {
-    " AND ",  " AND\xF0",  " BUT ", " BUT\xF0", " EVEN ",        " EVEN\xF0",
-    " THOUGH ", " THOUGH\xF0", " IF ",  " IF\xF0",  " IN ADDITION ", " IN ADDITION\xF0",
-};
+constexpr std::array<std::string_view, 6> kConjunctions = {" AND", " BUT", " EVEN", " THOUGH", " IF", " IN ADDITION"};
 
 constexpr double kPreviousLineChanceAfterFallback = 0.4;
 constexpr double kPreviousLineChance = 0.01;
@@ -55,21 +52,35 @@ int keyPosition(const ShortText& echoSource, const ShortText& keyword) {
   return echoSource.find(afterMark);
 }
 
+// The first place where word stands followed by a space or the clause mark;
+// 0 when it stands nowhere so.
+int wholeWordAt(const ShortText& text, std::string_view word) {
+  const int length = static_cast<int>(word.size());
+  for (int at = text.find(word); at > 0; at = text.find(word, at + 1)) {
+    const unsigned char after = text.at(at + length);
+    if (after == ' ' || after == kClauseMark) return at;
+  }
+  return 0;
+}
+
 // The words of echoSource after the key, up to the first clause mark or
 // conjunction, with a space in front. Empty when the key does not stand in
 // echoSource as it stood in the line searched (a ':' or '"' beside it, the
 // fallback key), so that the group's fallback echo serves.
 ShortText echoAfterKey(const ShortText& echoSource, const ShortText& keyword) {
   const int k = keyPosition(echoSource, keyword);
-  if (k == 0) return ShortText();
-  ShortText echo = ShortText(" ") + echoSource.copy(k + keyword.length(), ShortText::kMaxCapacity).view();
+  ShortText echo;
+  if (k == 0) return echo;
+  echo = " ";
+  const std::size_t after = static_cast<std::size_t>(k - 1 + keyword.length());
+  if (after < static_cast<std::size_t>(echoSource.length())) echo.append(echoSource.view().substr(after));
 
   int cut = echo.find(kClauseMarkText);
   for (std::string_view conjunction : kConjunctions) {
-    const int at = echo.find(conjunction);
+    const int at = wholeWordAt(echo, conjunction);
     if (at > 0 && (cut == 0 || at < cut)) cut = at;
   }
-  if (cut > 0) echo = echo.copy(1, cut - 1);
+  if (cut > 0) echo.erase(cut, echo.length());
   return echo;
 }
 
@@ -125,7 +136,7 @@ void insertEcho(int p, bool firstWordOnly, ShortText echoSource, ComposedReply& 
 
   if (firstWordOnly) {
     const int space = echo.find(" ", 2);
-    if (space > 0) echo = echo.copy(1, space - 1);
+    if (space > 0) echo.erase(space, echo.length());
   }
 
   replyText.insert(echo.view(), p);
@@ -160,12 +171,12 @@ void replyFromMatch(ReplySource::Kind kind, const ShortText& echoSource, const K
 
 }  // namespace
 
-ComposedReply composeReply(ShortText line, bool answersMemory, const TurnLines& lines, const KnowledgeBase& kb,
-                           TopicMemory& topics, SwapTables& tables, Random& random) {
+ComposedReply composeReply(const ShortText& line, bool answersMemory, const TurnLines& lines,
+                           const KnowledgeBase& kb, TopicMemory& topics, SwapTables& tables, Random& random) {
   ComposedReply reply;
   const ShortText* answered = &line;
   reply.match = findKey(*answered, kb, topics, random);
-  ShortText echoSource = lines.fullLine;
+  const ShortText* echoSource = &lines.fullLine;
 
   // The previous line is answered now and then; the reals are drawn even
   // when there is no previous line. A line of a tender group is always
@@ -180,10 +191,10 @@ ComposedReply composeReply(ShortText line, bool answersMemory, const TurnLines& 
   if (answersPrevious) {
     answered = &lines.previousLine;
     reply.match = findKey(*answered, kb, topics, random);
-    echoSource = lines.previousLine;
+    echoSource = &lines.previousLine;
   }
 
-  if (answersMemory) echoSource = *answered;
+  if (answersMemory) echoSource = answered;
 
   using Kind = ReplySource::Kind;
   const Kind kind = answersPrevious ? Kind::Previous
@@ -191,7 +202,7 @@ ComposedReply composeReply(ShortText line, bool answersMemory, const TurnLines& 
                     : tender        ? Kind::Tender
                     : reply.match.fallback ? Kind::Fallback
                                            : Kind::Key;
-  replyFromMatch(kind, echoSource, kb, reply, tables, random);
+  replyFromMatch(kind, *echoSource, kb, reply, tables, random);
   return reply;
 }
 

@@ -58,8 +58,8 @@ struct ComposedReply {
 // tender key), the second
 // key search's topic draw when the previous line is answered, the reply
 // choice (also for a single reply), then the swap's own draws.
-ComposedReply composeReply(ShortText line, bool answersMemory, const TurnLines& lines, const KnowledgeBase& kb,
-                           TopicMemory& topics, SwapTables& tables, Random& random);
+ComposedReply composeReply(const ShortText& line, bool answersMemory, const TurnLines& lines,
+                           const KnowledgeBase& kb, TopicMemory& topics, SwapTables& tables, Random& random);
 
 // Composes the reply from the care or follow-up key found by findCareKey,
 // with none of composeReply's chances: the line itself is answered, its echo

@@ -1,6 +1,7 @@
 #include "session/turn_loop.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "common/clock.h"
 #include "common/outside.h"
@@ -239,15 +240,15 @@ Step Turn::tooLongScreen() {
 
 // A care line (care set) is answered by its care or follow-up key alone.
 void Turn::compose(const ShortText& line, const CareKey& care) {
-  const ComposedReply reply =
+  ComposedReply reply =
       care ? composeCareReply(care, state_.lines, kb_, state_.tables, random_)
            : composeReply(line, state_.memoryMode == 'R', state_.lines, kb_, state_.topics, state_.tables, random_);
-  state_.replyText = reply.text;
+  state_.replyText = std::move(reply.text);
   state_.replyCount = reply.replyCount;
   state_.memoryMode = reply.memoryMode;
   state_.noKeyMatched = reply.match.fallback;
-  state_.matchedKeyword = reply.match.keyword;
-  state_.replySource = reply.source;
+  state_.matchedKeyword = std::move(reply.match.keyword);
+  state_.replySource = std::move(reply.source);
 }
 
 void Turn::composeTheReply(const CareKey& care) {

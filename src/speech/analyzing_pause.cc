@@ -57,18 +57,23 @@ void analyzingPause(std::uint16_t duration, int top, Outside& outside) {
   console.moveCursor(1, 1);
   console.writeText(std::string(kScreenColumns, static_cast<char>(kRuleCharacter)));
 
+  // Where no one sees the frames the indicator is not drawn, which the erase
+  // below would take away again; the steps still wait and draw.
+  const bool frames = console.showsFrames();
   const int phases = static_cast<int>(kIndicator.size());
   int phase = 0;
   for (int step = 0; step < steps; ++step) {
-    // The word in light grey, drawn whole once; afterwards only the letter
-    // that was white goes back to grey.
-    console.setTextColor(kLightGrey);
-    console.moveCursor(kIndicatorColumn - 1 + std::max(phase, 1), 2);
-    console.writeText(phase == 0 ? kIndicator : kIndicator.substr(phase - 1, 1));
-    phase = phase >= phases ? 1 : phase + 1;
-    console.setTextColor(kWhite);
-    console.moveCursor(kIndicatorColumn - 1 + phase, 2);
-    console.writeText(kIndicator.substr(phase - 1, 1));
+    if (frames) {
+      // The word in light grey, drawn whole once; afterwards only the letter
+      // that was white goes back to grey.
+      console.setTextColor(kLightGrey);
+      console.moveCursor(kIndicatorColumn - 1 + std::max(phase, 1), 2);
+      console.writeText(phase == 0 ? kIndicator : kIndicator.substr(phase - 1, 1));
+      phase = phase >= phases ? 1 : phase + 1;
+      console.setTextColor(kWhite);
+      console.moveCursor(kIndicatorColumn - 1 + phase, 2);
+      console.writeText(kIndicator.substr(phase - 1, 1));
+    }
     console.delayMs(14 + random.random(10));
     if (random.random(255) == 1) break;
   }

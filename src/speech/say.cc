@@ -1,6 +1,7 @@
 #include "speech/say.h"
 
 #include <string>
+#include <string_view>
 
 #include "common/outside.h"
 #include "common/random.h"
@@ -62,7 +63,8 @@ void adjustBoundary(ShortText& line, int p) {
 class Typist {
  public:
   Typist(bool soundEnabled, Outside& outside)
-      : console_(outside.console), random_(outside.random), sound_(soundEnabled) {}
+      : console_(outside.console), random_(outside.random), sound_(soundEnabled),
+        frames_(outside.console.showsFrames()) {}
 
   void typeLine(const ShortText& line) {
     for (int i = 1; i <= line.length(); ++i) {
@@ -83,15 +85,12 @@ class Typist {
   void mistype() {
     char wrong = static_cast<char>('A' + random_.random(kCapitals));
     if (random_.random(kTypoSpaceOneIn) == 0) wrong = ' ';
-    const std::string ghost{wrong, '\b'};
-    console_.setTextColor(kDarkGrey);
-    console_.writeText(ghost);
+    ghost(wrong, kDarkGrey);
     wait(kFadeStep);
-    console_.setTextColor(kLightGrey);
-    console_.writeText(ghost);
+    ghost(wrong, kLightGrey);
     wait(kBeforeWhite);
     console_.setTextColor(kWhite);
-    console_.writeText(std::string(1, wrong));
+    console_.writeText(std::string_view(&wrong, 1));
     click(kTypoPitch);
     wait(kNoticingTheTypo);
     click(kTypoPitch);
@@ -105,18 +104,27 @@ class Typist {
       wait(kFadeStep);
       return;
     }
-    const std::string ghost{c, '\b'};
-    console_.setTextColor(kDarkGrey);
-    console_.writeText(ghost);
+    ghost(c, kDarkGrey);
     wait(kFadeStep);
-    console_.setTextColor(kLightGrey);
-    console_.writeText(ghost);
+    ghost(c, kLightGrey);
+  }
+
+  // The character in a fading colour, the cursor stepped back onto it. Where
+  // no one sees the frames it is not painted: a glyph followed by a backspace
+  // leaves the cursor where it was, and the white character typed next covers
+  // the cell. A control code moves the cursor, so it is written all the same.
+  void ghost(char c, int color) {
+    if (!frames_ && isGlyphCode(static_cast<unsigned char>(c))) return;
+    console_.setTextColor(color);
+    const char text[] = {c, '\b'};
+    console_.writeText(std::string_view(text, 2));
   }
 
   void typeChar(char c) {
     wait(kBeforeKeystroke);
+    // The thinking-pause draw is made for every character, space or not.
     if (random_.random(kThinkingOneIn) == 0 && c == ' ') wait(kThinkingPause);
-    console_.writeText(std::string(1, c));
+    console_.writeText(std::string_view(&c, 1));
     click(kKeyPitch);
   }
 
@@ -133,6 +141,7 @@ class Typist {
   Console& console_;
   Random& random_;
   const bool sound_;
+  const bool frames_;
 };
 
 }  // namespace

@@ -81,11 +81,9 @@ DiskFigure diskFigure(std::int64_t bytes) {
   return {"GB", std::min(bytes / kGigabyte, kSixDigits)};
 }
 
-}  // namespace
-
-void drawStatusHeader(const HeaderFields& fields, Outside& outside) {
+// Both rows, in the whole screen's window.
+void paintHeader(const HeaderFields& fields, Outside& outside) {
   Console& console = outside.console;
-  const int row = console.cursorRow();
   const DateTime today = outside.clock.now();
 
   console.setWindow(1, 1, kScreenColumns, kScreenRows);
@@ -113,7 +111,19 @@ void drawStatusHeader(const HeaderFields& fields, Outside& outside) {
   const std::string drive(fields.currentDirectory.substr(0, 1));
   console.moveCursor(kDiskColumn, 2);
   header.label(std::string(disk.unit) + " Free in " + drive + ": ").value(disk.amount).label(".");
+}
 
+}  // namespace
+
+void drawStatusHeader(const HeaderFields& fields, Outside& outside) {
+  Console& console = outside.console;
+  const int row = console.cursorRow();
+  // Where no one sees the screen between lines, the header is not redrawn;
+  // it reads nothing that changes the conversation.
+  if (console.showsFrames())
+    paintHeader(fields, outside);
+  else
+    console.setTextColor(kLabel);
   console.setWindow(1, fields.windowTop, kScreenColumns, kLastWindowRow);
   console.moveCursor(1, row);
 }

@@ -6,6 +6,7 @@
 #include "common/random.h"
 #include "common/short_text.h"
 #include "text/text_parts.h"
+#include "text/row_index.h"
 #include "text/word_sieve.h"
 
 namespace zorva {
@@ -278,6 +279,7 @@ constexpr std::array<std::uint32_t, kGrammarRows> kAnchors = [] {
   for (int row = 0; row < kGrammarRows; ++row) anchors[row] = WordSieve::anchorOf(kGrammarTable[row].source);
   return anchors;
 }();
+constexpr RowIndex<kGrammarRows> kRowIndex(kAnchors);
 
 void buildGrammarTable(GrammarTable& table, Random& random) {
   random.reseedFromClock();
@@ -294,24 +296,21 @@ void buildGrammarTable(GrammarTable& table, Random& random) {
 void repairGrammar(ShortText& text, GrammarTable& table, Random& random) {
   if (!table.built) buildGrammarTable(table, random);
   // Every replacement removes at least one capital or digit and writes none,
-  // so each loop ends. A row whose first word the text does not hold is
-  // passed over.
-  WordSieve words(text.view());
-  for (int row = 0; row < kGrammarRows; ++row) {
-    if (!words.mayHold(kAnchors[row])) continue;
+  // so each loop ends. Only the rows whose first word the text holds are
+  // looked for; a replacement names the rows after it of the words it may
+  // have made: its target's, or where it may have joined or split the words
+  // beside it, the whole text's.
+  RowSet rows = kRowIndex.rowsFor(text.view());
+  for (int row = rows.next(0); row >= 0; row = rows.next(row + 1)) {
     const std::string_view source = kGrammarTable[row].source;
     const std::string_view target = table.targets[row];
     for (int at = text.find(source); at > 0; at = text.find(source)) {
       text.erase(at, static_cast<int>(source.size()));
       text.insert(target, at);
-      if (WordSieve::keepsWordsAround(source, target)) {
-        words.add(target);
-      } else {
-        words.rebuild(text.view());
-      }
+      kRowIndex.addRowsOfWords(WordSieve::keepsWordsAround(source, target) ? target : text.view(), row + 1, rows);
     }
   }
-  text = upperCase(text);
+  upperCaseInPlace(text);
 }
 
 std::string_view grammarSource(int row) { return kGrammarTable.at(row).source; }

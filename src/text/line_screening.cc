@@ -1,6 +1,8 @@
 #include "text/line_screening.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -48,6 +50,34 @@ constexpr std::array<ApologyRow, 3> kApologyPhrases{{
     {{"I APOLOGIZE", "I AM APOLOGIZING", "I'M APOLOGIZING", "IM APOLOGIZING"}, 4},
 }};
 
+// The capitals a text holds, one bit for each of A to Z: a text without
+// every capital of a phrase cannot hold the phrase.
+constexpr std::uint32_t capitalsOf(std::string_view text) {
+  std::uint32_t letters = 0;
+  for (const char c : text)
+    if (c >= 'A' && c <= 'Z') letters |= std::uint32_t{1} << (c - 'A');
+  return letters;
+}
+constexpr bool mayHold(std::uint32_t letters, std::uint32_t needed) { return (letters & needed) == needed; }
+
+constexpr std::array<std::uint32_t, kSwearWords.size()> kSwearCapitals = [] {
+  std::array<std::uint32_t, kSwearWords.size()> capitals{};
+  for (std::size_t i = 0; i < kSwearWords.size(); ++i) capitals[i] = capitalsOf(kSwearWords[i].entry);
+  return capitals;
+}();
+
+// Worked out at start-up: GCC 12 does not read kApologyPhrases in a constant expression.
+const auto kApologyCapitals = [] {
+  std::array<std::array<std::uint32_t, 4>, kApologyPhrases.size()> capitals{};
+  std::size_t r = 0;
+  for (const ApologyRow& row : kApologyPhrases) {
+    std::size_t p = 0;
+    for (const std::string_view phrase : row.phrases) capitals[r][p++] = capitalsOf(phrase);
+    ++r;
+  }
+  return capitals;
+}();
+
 // A bad-English run of letters is one longer than this.
 constexpr int kLongestWord = 17;
 
@@ -87,12 +117,21 @@ ShortText cleanedLine(const RawLine& rawLine) {
   return cleanLine;
 }
 
-ShortText screenedLineFrom(ShortText cleanLine) {
-  int kept = cleanLine.length();
-  while (kept > 0 && cleanLine.at(kept) == ' ') --kept;
-  cleanLine.erase(kept + 1, cleanLine.length() - kept);
-  const ShortText patientLine = ShortText(" ") + upperCase(cleanLine).view() + " ";
-  return patientLine == " Q " ? ShortText(" QUIT ") : patientLine;
+// text in capitals between two spaces, cut at 255 characters.
+void padInCapitals(std::string_view text, ShortText& padded) {
+  padded = " ";
+  padded.append(text);
+  padded.append(' ');
+  upperCaseInPlace(padded);
+}
+
+ShortText screenedLineFrom(const ShortText& cleanLine) {
+  std::string_view kept = cleanLine.view();
+  while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+  ShortText patientLine;
+  padInCapitals(kept, patientLine);
+  if (patientLine == " Q ") patientLine = " QUIT ";
+  return patientLine;
 }
 
 }  // namespace
@@ -102,8 +141,13 @@ void prepareRawLine(RawLine& rawLine) {
   // every space put in, and what passes the end of the buffer is lost.
   // Zero bytes stay as they are, so the work ends at the last byte that is not one.
   int used = kRawLineSize;
+  // Most of the buffer is the tail of zeros: passed eight bytes at a time.
+  for (std::uint64_t word = 0; used >= 8; used -= 8) {
+    std::memcpy(&word, rawLine.data() + used - 8, sizeof word);
+    if (word != 0) break;
+  }
   while (used > 0 && rawLine[used - 1] == 0) --used;
-  const RawLine typed = rawLine;
+  const RawLine& typed = rawLine;  // read only until it is refilled below
   RawLine spaced{};
   int out = 0;
   auto put = [&](unsigned char c) {
@@ -149,8 +193,7 @@ bool buildTurnLines(TurnLines& lines) {
   }
   lines.patientLine = screenedLineFrom(cleanLine);
 
-  lines.fullLine = typedText(lines.rawLine);
-  lines.fullLine = ShortText(" ") + upperCase(lines.fullLine).view() + " ";
+  padInCapitals(typedText(lines.rawLine), lines.fullLine);
   int leading = 0;
   while (leading < lines.fullLine.length() && lines.fullLine.at(leading + 1) == ' ') ++leading;
   if (leading > 1) lines.fullLine.erase(1, leading - 1);
@@ -158,19 +201,26 @@ bool buildTurnLines(TurnLines& lines) {
 }
 
 int swearPenalty(const ShortText& patientLine, std::uint16_t turnCount, Random& random) {
+  const std::uint32_t letters = capitalsOf(patientLine.view());
   int points = 0;
-  for (const SwearWord& word : kSwearWords) {
-    if (patientLine.contains(word.entry)) points += random.random(word.range) + turnCount / word.divisor;
+  for (std::size_t i = 0; i < kSwearWords.size(); ++i) {
+    const SwearWord& word = kSwearWords[i];
+    if (mayHold(letters, kSwearCapitals[i]) && patientLine.contains(word.entry))
+      points += random.random(word.range) + turnCount / word.divisor;
   }
   return points;
 }
 
 int apologyCredit(const ShortText& patientLine, Random& random) {
+  const std::uint32_t letters = capitalsOf(patientLine.view());
   int points = 0;
-  for (const ApologyRow& row : kApologyPhrases) {
+  for (std::size_t r = 0; r < kApologyPhrases.size(); ++r) {
+    const ApologyRow& row = kApologyPhrases[r];
     bool found = false;
-    for (std::string_view phrase : row.phrases)
-      if (!phrase.empty() && patientLine.contains(phrase)) found = true;
+    for (std::size_t p = 0; p < row.phrases.size(); ++p) {
+      const std::string_view phrase = row.phrases[p];
+      if (!phrase.empty() && mayHold(letters, kApologyCapitals[r][p]) && patientLine.contains(phrase)) found = true;
+    }
     if (found) points += random.random(row.range);
   }
   return points;

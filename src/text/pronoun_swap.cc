@@ -83,14 +83,21 @@ constexpr std::array<PronounRow, kPronounEntries> kPronounRows{{
 
 void buildPronounTable(int style, PronounTable& table) {
   table.contractionStyle = style == 2 ? 2 : 1;
+  // Mostly the table holds these already, from the turn before; a change of
+  // style changes only the targets of the rows with two forms.
+  if (table.filledStyle == table.contractionStyle) return;
+  const bool first = table.filledStyle == 0;
   for (std::size_t i = 0; i < kPronounRows.size(); ++i) {
     const PronounRow& row = kPronounRows[i];
     PronounEntry& entry = table.entries[i];
-    const std::string_view target = table.contractionStyle == 2 && !row.style2.empty() ? row.style2 : row.style1;
-    // Mostly the table holds these already, from the turn before.
-    if (entry.source != row.source) entry.source = row.source;
-    if (entry.target != target) entry.target = target;
+    if (first) {
+      entry.source = row.source;
+      entry.anchor = WordSieve::anchorOf(entry.source.view());
+    }
+    if (first || !row.style2.empty())
+      entry.target = table.contractionStyle == 2 && !row.style2.empty() ? row.style2 : row.style1;
   }
+  table.filledStyle = table.contractionStyle;
 }
 
 void swapPronouns(ShortText& text, SwapTables& tables, Random& random, std::string_view wordsBefore) {
@@ -107,7 +114,7 @@ void swapPronouns(ShortText& text, SwapTables& tables, Random& random, std::stri
   WordSieve words(text.view());
   for (const PronounEntry& entry : table.entries) {
     const std::string_view source = entry.source.view();
-    if (!words.mayHold(WordSieve::anchorOf(source))) continue;
+    if (!words.mayHold(entry.anchor)) continue;
     for (int at = text.find(source); at > 0; at = text.find(source)) {
       text.erase(at, entry.source.length());
       text.insert(entry.target.view(), at);
@@ -120,7 +127,7 @@ void swapPronouns(ShortText& text, SwapTables& tables, Random& random, std::stri
   }
 
   mendSwappedPersons(text);
-  text = upperCase(text);
+  upperCaseInPlace(text);
   repairGrammar(text, tables.grammar, random);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "common/short_text.h"
@@ -15,6 +16,9 @@ inline constexpr int kPronounEntries = 47;  // with YOUR SELF, the forms typed w
 struct PronounEntry {
   ShortText source{12};
   ShortText target{12};
+  // The word sieve's anchor of source (word_sieve.h), set with it; 0, which
+  // has the row looked for in every text, until then.
+  std::uint32_t anchor = 0;
 };
 
 // The pronoun table, refilled every non-blank turn.
@@ -22,6 +26,7 @@ struct PronounTable {
   std::array<PronounEntry, kPronounEntries> entries{};
   int contractionStyle = 1;
   bool built = false;
+  int filledStyle = 0;  // the style the entries hold; 0 before the first fill
 };
 
 // The tables the swap works with: its own and the grammar repair's.

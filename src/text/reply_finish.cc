@@ -73,19 +73,21 @@ void replaceMarkers(ShortText& reply, char marker, Make make) {
 }  // namespace
 
 ShortText tidySpacing(const ShortText& text) {
-  std::string single;
-  single.reserve(static_cast<std::size_t>(text.length()));
+  // A run of spaces is held back until the character after it shows whether
+  // its one space stays.
+  std::array<char, ShortText::kMaxCapacity> tidied;
+  std::size_t length = 0;
+  bool spaceHeld = false;
   for (const char c : text.view()) {
-    if (c != ' ' || single.empty() || single.back() != ' ') single.push_back(c);
+    if (c == ' ') {
+      spaceHeld = true;
+      continue;
+    }
+    if (spaceHeld && !isTidiedAway(static_cast<unsigned char>(c))) tidied[length++] = ' ';
+    spaceHeld = false;
+    tidied[length++] = c;
   }
-  std::string tidied;
-  tidied.reserve(single.size());
-  for (std::size_t i = 0; i < single.size(); ++i) {
-    const bool dropped =
-        single[i] == ' ' && (i + 1 == single.size() || isTidiedAway(static_cast<unsigned char>(single[i + 1])));
-    if (!dropped) tidied.push_back(single[i]);
-  }
-  return ShortText(tidied);
+  return ShortText(std::string_view(tidied.data(), length));
 }
 
 void finishReply(ShortText& reply, const ReplyMarkers& markers, SwapTables& tables, const DateTime& now,

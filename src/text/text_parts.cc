@@ -17,9 +17,12 @@ ShortText rightPart(const ShortText& text, int n) {
 
 ShortText upperCase(const ShortText& text) {
   ShortText result(ShortText::kMaxCapacity, text.view());
-  for (int i = 1; i <= result.length(); ++i)
-    result.set(i, static_cast<unsigned char>(upperCased(static_cast<char>(result.at(i)))));
+  upperCaseInPlace(result);
   return result;
+}
+
+void upperCaseInPlace(ShortText& text) {
+  for (char& c : text.chars()) c = upperCased(c);
 }
 
 }  // namespace zorva

@@ -15,5 +15,7 @@ ShortText rightPart(const ShortText& text, int n);
 // A copy with a to z turned into A to Z; every other byte, those above 127
 // included, stays as it is.
 ShortText upperCase(const ShortText& text);
+// The same in place: the text keeps its length and capacity.
+void upperCaseInPlace(ShortText& text);
 
 }  // namespace zorva

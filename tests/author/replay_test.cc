@@ -195,5 +195,38 @@ TEST_F(ReplayTest, ControlBytesOfTheDataFileAreShownEscaped) {
   EXPECT_NE(out.find("\\x1b]0;PWNED\\x07WHY ARE YOU SAD?\\x1b[2J"), std::string::npos) << out;
 }
 
+// The replay paints no frames nobody sees (the fades, the pause's animation,
+// the header's redraw), yet every draw and wait is made as before: the
+// conversation is the same, byte for byte, as with every frame painted.
+std::string replayed(const ReplayOptions& options, const std::string& lines) {
+  std::istringstream in(lines);
+  std::ostringstream out, errors;
+  EXPECT_EQ(replay(options, in, out, errors), 0) << errors.str();
+  return out.str();
+}
+
+void expectSameWithAndWithoutFrames(ReplayOptions options, const std::string& lines, const std::string& what) {
+  options.showFrames = true;
+  const std::string painted = replayed(options, lines);
+  options.showFrames = false;
+  EXPECT_EQ(replayed(options, lines), painted) << what << ", seed " << options.seed;
+}
+
+TEST(ReplayFramesTest, ShippedCorporaReplayTheSameWithoutFrames) {
+  for (const char* name : {"patient_lines.txt", "patient_lines_2.txt"}) {
+    std::ifstream file(std::string(ZORVA_SOURCE_DIR "/tests/data/") + name, std::ios::binary);
+    const std::string lines((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GT(lines.size(), 1000U) << name;
+    ReplayOptions options;
+    options.dataDirectory = ZORVA_SOURCE_DIR "/data";
+    expectSameWithAndWithoutFrames(options, lines, name);  // seed 1, unexplained
+    options.explain = true;
+    for (const std::uint64_t seed : {1, 2, 3, 7, 42}) {
+      options.seed = seed;
+      expectSameWithAndWithoutFrames(options, lines, name + std::string(" explained"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zorva

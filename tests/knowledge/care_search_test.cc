@@ -71,5 +71,19 @@ TEST(CareSearchTest, AFileWithoutMarksHasNoCareKey) {
   }
 }
 
+// A file with an ordinary key ahead of the follow-up groups (check reports
+// it; the loader takes it): after a care reply the first key in file order
+// still answers, whichever role it has.
+TEST(CareSearchTest, AfterACareReplyTheFirstKeyInFileOrderAnswers) {
+  const KnowledgeBase kb = kbFromRecords({"K WANT TO DIE", "C", "R 1", "K MOTHER", "R 2", "K NO", "F", "R 3",
+                                          "K Klast", "R 4"});
+  EXPECT_FALSE(findCareKey(ShortText(" NO MY MOTHER "), kb, true));
+  EXPECT_EQ(findCareKey(ShortText(" NO THANKS "), kb, true).key->text, " NO ");
+  EXPECT_EQ(findCareKey(ShortText(" NO MOTHER WANT TO DIE "), kb, true).key->text, " WANT TO DIE ");
+  const CareKey none = findCareKey(ShortText(" XYZZY "), kb, true);
+  EXPECT_EQ(none.key->text, " NO ");
+  EXPECT_FALSE(none.keyInLine);
+}
+
 }  // namespace
 }  // namespace zorva

@@ -85,5 +85,26 @@ TEST_F(AnalyzingPauseTest, ADrawOfOneEndsItEarly) {
   expectRuleAndRestoredWindow();
 }
 
+// Without frames the indicator is not drawn, but the steps wait and draw as
+// before and the rule, the erased row 25 and the window end the same.
+TEST_F(AnalyzingPauseTest, WithoutFramesTheSameWaitsAndDrawsAndNoIndicator) {
+  random.willDraw({1});  // twice the steps
+  random.byDefault(9);
+  analyzingPause(14 * 30, 4, outside);
+  const std::vector<std::string> draws = random.draws();
+  const std::int64_t waited = screen.delayedMs();
+
+  screen.setShowsFrames(false);
+  screen.forgetRecords();
+  random.forgetDraws();
+  screen.moveCursor(17, 6);
+  console.setOnDelay([&] { EXPECT_EQ(screen.rowText(25), ""); });
+  random.willDraw({1});
+  analyzingPause(14 * 30, 4, outside);
+  EXPECT_EQ(random.draws(), draws);
+  EXPECT_EQ(screen.delayedMs(), waited);
+  expectRuleAndRestoredWindow();
+}
+
 }  // namespace
 }  // namespace zorva

@@ -184,5 +184,36 @@ TEST_F(SayTest, WithoutSoundTheSameDelaysAndNoTone) {
   EXPECT_EQ(screen.delayCount(), delays);
 }
 
+// Without frames the fading copies of glyphs are not painted, yet every
+// delay, tone and draw is the same and the screen ends the same: typos,
+// wrapped rows and control codes (which move the cursor) included.
+TEST_F(SayTest, WithoutFramesTheSameScreenDelaysAndDraws) {
+  struct Run {
+    std::string screen;
+    int column, row;
+    std::int64_t delayedMs, delays;
+    std::vector<ToneEvent> tones;
+    std::vector<std::string> draws;
+    bool operator==(const Run&) const = default;
+  };
+  auto run = [this](const std::string& line, int answer, bool frames) {
+    SteppingClock runClock;
+    ScriptedConsole runScreen(runClock);
+    runScreen.setShowsFrames(frames);
+    ScriptedRandom runRandom;
+    runRandom.byDefault(answer);
+    Outside runOutside{runScreen, runClock, runRandom, system};
+    say(ShortText(line), state.voice(), runOutside);
+    return Run{runScreen.screenText(), runScreen.cursorColumn(), runScreen.cursorRow(), runScreen.delayedMs(),
+               runScreen.delayCount(), runScreen.tones(), runRandom.draws()};
+  };
+  const std::string lines[] = {" I HEAR YOU.", " " + A(78) + B(90) + " " + C(70), " GO\b\bON\a AND\b\b\bON\t."};
+  for (const std::string& line : lines)
+    for (const int answer : {0, 1, 7}) {  // 0: a typo and a thinking pause wherever they may come
+      const Run painted = run(line, answer, true);
+      EXPECT_EQ(run(line, answer, false), painted) << line << ", draws answered " << answer;
+    }
+}
+
 }  // namespace
 }  // namespace zorva

@@ -120,5 +120,18 @@ TEST_F(StatusHeaderTest, RestoresTheConversationWindowAndRow) {
   EXPECT_EQ(screen.rowText(1), row1) << "the conversation scrolls beneath the header";
 }
 
+// Without frames the header is not redrawn; the window and row are restored.
+TEST_F(StatusHeaderTest, WithoutFramesOnlyRestoresTheWindowAndRow) {
+  screen.setShowsFrames(false);
+  drawOn(2001, 3, 5);
+  EXPECT_EQ(screen.rowText(1), "");
+  EXPECT_EQ(screen.rowText(2), "");
+  EXPECT_EQ(screen.window().top, 4);
+  EXPECT_EQ(screen.window().bottom, 23);
+  EXPECT_EQ(screen.cursorColumn(), 1);
+  EXPECT_EQ(screen.cursorRow(), 7);
+  EXPECT_EQ(screen.textColor(), 15);
+}
+
 }  // namespace
 }  // namespace zorva

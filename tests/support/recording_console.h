@@ -44,6 +44,7 @@ class RecordingConsole final : public Console {
   void busyWait(int spins) override { inner_.busyWait(spins); }
   void toneOn(int hertz) override;
   void toneOff() override;
+  bool showsFrames() const override { return inner_.showsFrames(); }
 
  private:
   void note(std::string entry) { trace_.push_back(std::move(entry)); }

@@ -6,7 +6,7 @@
 
 namespace zorva {
 
-int ScriptedRandom::random(int n) {
+int ScriptedRandom::drawn(int n) {
   draws_.push_back("random(" + std::to_string(n) + ")");
   int answer;
   if (!ints_.empty()) {
@@ -25,7 +25,7 @@ int ScriptedRandom::random(int n) {
   return answer;
 }
 
-double ScriptedRandom::randomReal() {
+double ScriptedRandom::drawnReal() {
   draws_.push_back("real");
   if (!reals_.empty()) {
     double answer = reals_.front();

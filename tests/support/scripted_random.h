@@ -34,8 +34,6 @@ class ScriptedRandom final : public Random {
   // default: a chance of the program can be pinned in a long run of draws.
   void whenDrawing(int n, int answer) { answersFor_[n] = answer; }
 
-  int random(int n) override;
-  double randomReal() override;
   void reseedFromClock() override { draws_.push_back("reseed"); }
 
   const std::vector<std::string>& draws() const { return draws_; }
@@ -43,6 +41,9 @@ class ScriptedRandom final : public Random {
   bool scriptUsedUp() const { return ints_.empty() && reals_.empty(); }
 
  private:
+  int drawn(int n) override;
+  double drawnReal() override;
+
   std::deque<int> ints_;
   std::deque<double> reals_;
   std::map<int, int> answersFor_;
