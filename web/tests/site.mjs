@@ -14,16 +14,26 @@ export const TEST_MODE = '?test&seed=7&date=2000-06-05%2009:00';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.dat': 'application/octet-stream',
+  '.wasm': 'application/wasm', '.dat': 'application/octet-stream', '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // A static server for the site folder on a free port of 127.0.0.1; extra
-// files ({ 'path/NAME': Buffer }) are served beside it.
+// files ({ 'path/NAME': Buffer }) are served beside it, and redirects
+// ({ 'path': { redirect: URL } }). Any origin may read what it serves.
+// serve(folder) serves another folder from then on; close() ends every
+// connection, as a network that is gone.
 export async function serveSite(extra = {}, folder = SITE) {
   const server = http.createServer((request, response) => {
     const wanted = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    if (extra[wanted.slice(1)]) {
-      response.writeHead(200, { 'Content-Type': 'application/octet-stream' }).end(extra[wanted.slice(1)]);
+    response.setHeader('Access-Control-Allow-Origin', '*');
+    const more = extra[wanted.slice(1)];
+    if (more && more.redirect) {
+      response.writeHead(302, { Location: more.redirect }).end();
+      return;
+    }
+    if (more) {
+      response.writeHead(200, { 'Content-Type': 'application/octet-stream' }).end(more);
       return;
     }
     const file = path.join(folder, path.normalize(wanted === '/' ? '/index.html' : wanted));
@@ -35,7 +45,14 @@ export async function serveSite(extra = {}, folder = SITE) {
     fs.createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    serve: (other) => { folder = other; },
+    close: () => {
+      server.close();
+      server.closeAllConnections();
+    },
+  };
 }
 
 function findChromium() {
@@ -63,9 +80,13 @@ export function launchBrowser() {
 export async function newPage(browser) {
   const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1000, height: 700 } });
   const page = await context.newPage();
-  // Script errors of the page, for a test to find none.
+  // Script errors of the page, and the browser's warnings, for a test to find none.
   page.errors = [];
+  page.warnings = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'warning' || message.type() === 'error') page.warnings.push(message.text());
+  });
   return page;
 }
 
