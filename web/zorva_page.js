@@ -250,16 +250,17 @@ function onLink(id, action) {
   });
 }
 
-// The screen as wide as the visual viewport allows (the part of the page
-// above a touch screen's keyboard), with room below for the footer when
-// that leaves it at least half the height; while the touch keyboard types,
-// the screen follows the visual viewport to its top.
+// The screen as large as the visual viewport allows (the part of the page
+// above a touch screen's keyboard), with room below for the footer unless
+// that would cost it more than a fifth of its size (a phone on its side);
+// while the touch keyboard types, the screen follows the visual viewport.
 function fit() {
   const view = window.visualViewport;
   const width = Math.min(document.documentElement.clientWidth, view ? view.width : Infinity);
   const height = view ? view.height : window.innerHeight;
   const room = height - footer.offsetHeight - 8;
-  screen.fit(width, room >= height / 2 ? room : height);
+  const scale = (h) => Math.min(width / 720, h / 400);
+  screen.fit(width, scale(room) >= 0.8 * scale(height) ? room : height);
   const follow = view && document.activeElement === keyboard;
   display.style.transform = follow ? `translateY(${Math.max(0, view.pageTop)}px)` : '';
 }

@@ -77,8 +77,11 @@ export function launchBrowser() {
   });
 }
 
-export async function newPage(browser) {
-  const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1000, height: 700 } });
+// Screenshots for anyone to look at.
+export const SHOTS = path.join(ROOT, 'build/web/shots');
+
+export async function newPage(browser, options = {}) {
+  const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1000, height: 700 }, ...options });
   const page = await context.newPage();
   // Script errors of the page, and the browser's warnings, for a test to find none.
   page.errors = [];
@@ -103,6 +106,21 @@ export async function waitForScreen(page, text, timeout = 15000) {
     [pattern.source, pattern.flags], { timeout, polling: 'raf' });
   } catch (error) {
     throw new Error(`the screen never showed ${text}:\n${await screenText(page)}`);
+  }
+}
+
+// The transcript's lines, as a screen reader has them.
+export async function transcriptText(page) {
+  return page.locator('[role=log] p').allTextContents();
+}
+
+// Waits until a line of the transcript matches pattern (a RegExp).
+export async function waitForTranscript(page, pattern, timeout = 15000) {
+  try {
+    await page.waitForFunction(([source, flags]) => Array.from(document.querySelectorAll('[role=log] p'))
+      .some((line) => new RegExp(source, flags).test(line.textContent)), [pattern.source, pattern.flags], { timeout });
+  } catch (error) {
+    throw new Error(`the transcript never showed ${pattern}:\n${(await transcriptText(page)).join('\n')}`);
   }
 }
 
