@@ -212,6 +212,22 @@ test('a data file from another site is refused and the shipped one used', async 
   assert.match(await page.textContent('#status'), /must come from this site/);
 });
 
+test('a data file that a redirect of this site fetches from another site is refused and named', async () => {
+  const elsewhere = await serveSite();  // another port: another origin, which lets any origin read it
+  const redirecting = await serveSite({ go: { redirect: `${elsewhere.url}ZORVA.DAT` } });
+  try {
+    const page = await newPage(browser);
+    await page.goto(`${redirecting.url}${TEST_MODE}&data=go`);
+    await waitForScreen(page, 'Ready to begin session.');
+    const status = await page.textContent('#status');
+    assert.match(status, /must come from this site/);
+    assert.ok(status.includes(`${redirecting.url}go`) && status.includes(`${elsewhere.url}ZORVA.DAT`), status);
+  } finally {
+    redirecting.close();
+    elsewhere.close();
+  }
+});
+
 // Zorva types a long line for many seconds, more on a busy machine.
 const REAL_TIME_MS = 60000;
 
@@ -239,4 +255,5 @@ test('in real time: the splash, the name, a spoken greeting, and the mute switch
   assert.equal(await page.evaluate(() => window.zorvaPage.soundBlocks), clicks, 'nothing heard while muted');
   assert.equal(await page.evaluate(() => localStorage.getItem('zorva-mute')), 'yes');
   assert.deepEqual(page.errors, []);
+  assert.deepEqual(page.warnings.filter((text) => /deprecat/i.test(text)), [], 'no deprecated interface');
 });
