@@ -22,10 +22,10 @@
 
 #include "common/runtime_error.h"
 #include "common/speaker.h"
-#include "platform/cp437.h"
-#include "platform/delay_pacer.h"
-#include "platform/key_decoding.h"
-#include "platform/terminal_painter.h"
+#include "terminal/cp437.h"
+#include "terminal/pacer.h"
+#include "terminal/key_decoding.h"
+#include "terminal/terminal_painter.h"
 #include "platform/terminal_signals.h"
 #include "platform/terminal_size.h"
 #include "platform/terminal_type.h"
@@ -120,7 +120,7 @@ struct TerminalConsole::Terminal {
   TerminalSize size;
   std::deque<int> keys;
   bool hungUp = false;
-  DelayPacer pacer;
+  Pacer pacer;
   bool toneSounding = false;
 
   void startColors();
