@@ -4,26 +4,17 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 
 import { AxeBuilder } from '@axe-core/playwright';
 
 import {
-  SHOTS, TEST_MODE, launchBrowser, newPage, screenText, serveSite, transcriptText, typeLine, waitForPrompt,
-  waitForScreen, waitForTranscript,
+  SHOTS, TEST_MODE, newPage, screenText, siteAndBrowser, transcriptText, typeLine, waitForPrompt, waitForScreen,
+  waitForTranscript,
 } from './site.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-  fs.mkdirSync(SHOTS, { recursive: true });
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
+const shared = siteAndBrowser();
+before(() => fs.mkdirSync(SHOTS, { recursive: true }));
 
 // Zorva's reply to a line as the transcript has it: the line after it.
 function replyIn(lines, line) {
@@ -50,8 +41,8 @@ async function audit(page, what) {
 }
 
 test('a conversation read through the transcript alone, with no violation at levels A and AA', async () => {
-  const page = await newPage(browser);
-  await page.goto(site.url + TEST_MODE);
+  const page = await newPage(shared.browser);
+  await page.goto(shared.site.url + TEST_MODE);
   await waitForTranscript(page, /^Ready to begin session\. Press Q to quit/);
   await audit(page, 'the splash');
   await page.keyboard.press('Space');
@@ -98,8 +89,8 @@ const focused = (page) => page.evaluate(() => {
 });
 
 test('the keyboard alone reaches every control and comes back to the screen', async () => {
-  const page = await newPage(browser);
-  await page.goto(site.url + TEST_MODE);
+  const page = await newPage(shared.browser);
+  await page.goto(shared.site.url + TEST_MODE);
   await waitForScreen(page, 'Ready to begin session.');
   assert.deepEqual(await focused(page), { id: 'screen', ring: true }, 'the screen has the focus on load');
   await page.keyboard.press('Space');
@@ -152,11 +143,11 @@ const SIZES = [
 
 test('on phones and tablets the whole screen shows at the top, in its proportions, the footer below', async () => {
   for (const size of SIZES) {
-    const page = await newPage(browser, {
+    const page = await newPage(shared.browser, {
       viewport: { width: size.width, height: size.height }, isMobile: size.mobile, hasTouch: size.mobile,
       deviceScaleFactor: size.mobile ? 2 : 1,
     });
-    await page.goto(site.url + TEST_MODE);
+    await page.goto(shared.site.url + TEST_MODE);
     await waitForScreen(page, 'Ready to begin session.');
     const screen = await page.locator('#screen').boundingBox();
     const footer = await page.locator('footer').boundingBox();
