@@ -29,7 +29,7 @@ const transcript = createTranscript({
     const line = document.createElement('p');
     line.textContent = text;
     transcriptBox.appendChild(line);
-    if (document.body.classList.contains('text-view')) line.scrollIntoView({ block: 'nearest' });
+    transcriptBox.scrollTop = transcriptBox.scrollHeight;  // the latest line in sight in the Text view
     return line;
   },
   change(line, text) {
