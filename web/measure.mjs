@@ -1,6 +1,8 @@
-// Figures of the site for the README: its size as served compressed, and
-// the time from the start of loading the page to the program's first screen
-// in headless Chromium (median of several fresh loads).
+// Figures of the site for the README: its size, compressed and as a server
+// that compresses text with gzip sends it (the data file, which is text,
+// compressed, the other files as they are), and the time from the start of
+// loading the page to the program's first screen in headless Chromium
+// (median of several fresh loads).
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -12,14 +14,18 @@ const LOADS = 7;
 let raw = 0;
 let gzip = 0;
 let brotli = 0;
+let served = 0;
 for (const name of fs.readdirSync(SITE)) {
   const bytes = fs.readFileSync(path.join(SITE, name));
+  const gzipped = zlib.gzipSync(bytes, { level: 6 }).length;  // a server's usual level
   raw += bytes.length;
   gzip += zlib.gzipSync(bytes, { level: 9 }).length;
   brotli += zlib.brotliCompressSync(bytes).length;
+  served += name === 'ZORVA.DAT' ? gzipped : bytes.length;
 }
 const kib = (n) => `${(n / 1024).toFixed(0)} KiB`;
-console.log(`site: ${kib(raw)}, gzip -9 ${kib(gzip)}, brotli ${kib(brotli)}`);
+console.log(`site: ${kib(raw)}, gzip -9 ${kib(gzip)}, brotli ${kib(brotli)}; `
+  + `${kib(served)} with only the data file gzipped by the server`);
 
 const site = await serveSite();
 const browser = await launchBrowser();

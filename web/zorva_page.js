@@ -1,8 +1,12 @@
-// The page around the program: hands it the keys, shows its screen, plays
-// its speaker through Web Audio and keeps its HISTORY folder in the browser.
-// The program itself is qmxzorva.js and qmxzorva.wasm.
+// The page around the program: hands it the keys, shows its screen and
+// writes it out as text, plays its speaker through Web Audio and keeps its
+// HISTORY folder in the browser. The program itself is qmxzorva.js and
+// qmxzorva.wasm; zorva_sw.js keeps the site for visits without a network.
+import { playThroughWorklet } from './zorva_audio.js';
 import { ROWS, createScreen } from './zorva_screen.js';
 import { createHistory } from './zorva_history.js';
+import { keepForOffline, newBuildFirst } from './zorva_offline.js';
+import { createTranscript } from './zorva_transcript.js';
 
 const HOME = '/home/zorva';  // the program's current directory; HISTORY/ lies below
 const DATA = '/data';
@@ -11,8 +15,40 @@ const params = new URLSearchParams(location.search);
 const footer = document.querySelector('footer');
 const statusLine = document.getElementById('status');
 const muteSwitch = document.getElementById('mute');
-const screen = createScreen(document.getElementById('screen'));
+const textViewSwitch = document.getElementById('text-view');
+const canvas = document.getElementById('screen');
+const screen = createScreen(canvas);
 let history = null;  // once the program's file system is there
+
+// ---- The transcript ----------------------------------------------------------
+
+const transcriptBox = document.getElementById('transcript');
+const screenRows = () => Array.from({ length: ROWS }, (_, i) => screen.rowText(i + 1).padEnd(80));
+const transcript = createTranscript({
+  add(text) {
+    const line = document.createElement('p');
+    line.textContent = text;
+    transcriptBox.appendChild(line);
+    transcriptBox.scrollTop = transcriptBox.scrollHeight;  // the latest line in sight in the Text view
+    return line;
+  },
+  change(line, text) {
+    line.textContent = text;
+  },
+});
+
+function showTextView(on) {
+  document.body.classList.toggle('text-view', on);
+  // A scrolling region a keyboard can reach while it is seen.
+  if (on) transcriptBox.tabIndex = 0;
+  else transcriptBox.removeAttribute('tabindex');
+}
+textViewSwitch.checked = localStorage.getItem('zorva-text-view') === 'yes';
+showTextView(textViewSwitch.checked);
+textViewSwitch.addEventListener('change', () => {
+  localStorage.setItem('zorva-text-view', textViewSwitch.checked ? 'yes' : 'no');
+  showTextView(textViewSwitch.checked);
+});
 
 function say(text) {
   statusLine.textContent = text;
@@ -31,9 +67,13 @@ const page = {
   cursor: screen.cursor,
   holdBlink: screen.holdBlink,
   screenText: () => Array.from({ length: ROWS }, (_, i) => screen.rowText(i + 1)).join('\n'),
+  transcriptText: () => Array.from(transcriptBox.children, (line) => line.textContent),
   // The program waits for a key: what it wrote meanwhile is saved.
   waitingForKey: () => history.saveSoon(),
-  ended(code, message) {
+  asksForKey: (scrolls) => transcript.look(screenRows(), screen.cursor(), scrolls),
+  lineEnded: () => transcript.lineEnded(screenRows()),
+  ended(code, message, scrolls) {
+    transcript.look(screenRows(), null, scrolls);
     page.finished = true;
     page.exitCode = code;
     say(message || 'Zorva has closed her office. Reload the page to start again.');
@@ -54,9 +94,40 @@ const SEQUENCES = {
   F8: '\x1b[19~', F9: '\x1b[20~', F10: '\x1b[21~',
 };
 
+const keyboard = document.getElementById('keyboard');
+const controls = () => Array.from(document.querySelectorAll('footer input, footer a'));
+const LEAVE_MS = 1000;  // Escape twice within this leaves the screen
+let escapedAt = -Infinity;
+
+// The keys go to the program while its screen has focus (or the text field
+// of a touch keyboard, or nothing at all): then Tab is the program's too.
+function forProgram(target) {
+  return [canvas, keyboard, document.body, document.documentElement, document].includes(target);
+}
+
+function leaveScreen() {
+  escapedAt = -Infinity;
+  controls()[0].focus();
+}
+
 function onKey(event) {
-  // Enter and Space on a focused switch or link work it; every other key is the program's.
-  if (event.target.closest && event.target.closest('footer') && (event.key === 'Enter' || event.key === ' ')) return;
+  if (!forProgram(event.target)) return;
+  if (event.key === 'Tab' && event.target !== canvas && event.target !== keyboard) return;
+  if (event.ctrlKey && (event.key === ']' || event.code === 'BracketRight')) {
+    event.preventDefault();
+    leaveScreen();
+    return;
+  }
+  if (event.key === 'Escape') {
+    if (event.timeStamp - escapedAt < LEAVE_MS) {
+      event.preventDefault();
+      leaveScreen();
+      return;
+    }
+    escapedAt = event.timeStamp;
+  } else {
+    escapedAt = -Infinity;
+  }
   // Shortcuts stay the browser's; AltGr (Ctrl and Alt on some systems) types.
   const altGraph = event.getModifierState && event.getModifierState('AltGraph');
   if (!altGraph && (event.ctrlKey || event.metaKey || event.altKey)) return;
@@ -76,13 +147,13 @@ function typeText(text) {
 
 // A touch screen's keyboard comes up for a text field: tapping the screen
 // focuses one out of sight. Its letters often come as input, not as keys.
-const keyboard = document.getElementById('keyboard');
 keyboard.addEventListener('input', (event) => {
   if (event.data) typeText(event.data);
   keyboard.value = '';
 });
 
 function onPaste(event) {
+  if (!forProgram(event.target)) return;
   const text = event.clipboardData.getData('text');
   if (!text) return;
   event.preventDefault();
@@ -93,34 +164,34 @@ function onPaste(event) {
 
 let audio = null;
 let audioStarted = false;
+let silence = () => {};
 
-// Browsers let a page sound only after a key press or a click. The program's
-// speaker fills each block of samples (src/platform/web_speaker.cc).
+// Fills a block with what the program's speaker plays next; silence before
+// the program runs or while muted.
+function fillSound(block) {
+  const Module = window.Module;
+  if (!audioStarted && Module.calledRun) audioStarted = Module._zorvaStartAudio(audio.sampleRate) === 1;
+  const at = audioStarted ? Module._zorvaFillAudio(block.length) : 0;
+  if (!at || muteSwitch.checked) return;
+  block.set(Module.HEAPF32.subarray(at >> 2, (at >> 2) + block.length));
+  if (block.some((sample) => sample !== 0)) ++page.soundBlocks;
+}
+
+// Browsers let a page sound only after a key press or a click.
 function startAudio() {
   const AudioContext = window.AudioContext || window.webkitAudioContext;
   if (audio || !AudioContext) return;
   audio = new AudioContext();
-  const node = audio.createScriptProcessor(2048, 0, 1);
-  node.onaudioprocess = (event) => {
-    const out = event.outputBuffer.getChannelData(0);
-    const Module = window.Module;
-    if (!audioStarted && Module.calledRun) audioStarted = Module._zorvaStartAudio(audio.sampleRate) === 1;
-    const at = audioStarted ? Module._zorvaFillAudio(out.length) : 0;
-    if (at && !muteSwitch.checked) {
-      out.set(Module.HEAPF32.subarray(at >> 2, (at >> 2) + out.length));
-      if (out.some((sample) => sample !== 0)) ++page.soundBlocks;
-    } else {
-      out.fill(0);
-    }
-  };
-  node.connect(audio.destination);
+  if (!audio.audioWorklet) return;  // a browser too old for it stays silent
+  playThroughWorklet(audio, fillSound).then((silenceHeld) => { silence = silenceHeld; },
+    (error) => console.warn(`no sound: ${error}`));
   audio.resume();
 }
 
 muteSwitch.checked = localStorage.getItem('zorva-mute') === 'yes';
 muteSwitch.addEventListener('change', () => {
   localStorage.setItem('zorva-mute', muteSwitch.checked ? 'yes' : 'no');
-  muteSwitch.blur();
+  if (muteSwitch.checked) silence();
 });
 
 // ---- The program -----------------------------------------------------------
@@ -136,36 +207,83 @@ function commandLine() {
   return args;
 }
 
+const SHIPPED = 'ZORVA.DAT';
+
+// The bytes of a data file of this site, or null. A file that comes from
+// elsewhere, also at the end of a redirect, is refused and named.
+async function fetchOwn(url) {
+  try {
+    const response = await fetch(url, { cache: 'no-cache', credentials: 'same-origin' });
+    if (new URL(response.url || url).origin !== location.origin) {
+      return { refused: `A data file must come from this site: ${url} is sent from ${response.url}; the shipped one is used.` };
+    }
+    return { bytes: response.ok ? new Uint8Array(await response.arrayBuffer()) : null };
+  } catch (error) {
+    return { bytes: null };
+  }
+}
+
 // The shipped knowledge base, or another one on this site (?data=URL).
 async function dataFile() {
-  let url = new URL(params.get('data') || 'ZORVA.DAT', location.href);
+  const url = new URL(params.get('data') || SHIPPED, location.href);
   if (url.origin !== location.origin) {
-    say('A data file must come from this site; the shipped one is used.');
-    url = new URL('ZORVA.DAT', location.href);
+    say(`A data file must come from this site: ${url} is not; the shipped one is used.`);
+  } else {
+    const { bytes, refused } = await fetchOwn(url);
+    if (!refused) return bytes;
+    say(refused);
   }
-  try {
-    const response = await fetch(url, { cache: 'no-cache' });
-    return response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
-  } catch (error) {
-    return null;
-  }
+  return (await fetchOwn(new URL(SHIPPED, location.href))).bytes;
+}
+
+// A click with a pointer gives the keys back to the screen; a control
+// worked from the keyboard keeps the focus.
+function backToScreen(event) {
+  if (event.detail > 0) canvas.focus({ preventScroll: true });
 }
 
 function onLink(id, action) {
   document.getElementById(id).addEventListener('click', (event) => {
     event.preventDefault();
-    event.currentTarget.blur();
+    backToScreen(event);
     if (history) action();
   });
 }
 
-const fit = () => screen.fit(footer.offsetHeight);
+// The screen as large as the visual viewport allows (the part of the page
+// above a touch screen's keyboard), with room below for the footer unless
+// that would cost it more than a fifth of its size (a phone on its side);
+// while the touch keyboard types, the screen follows the visual viewport.
+function fit() {
+  const view = window.visualViewport;
+  const width = Math.min(document.documentElement.clientWidth, view ? view.width : Infinity);
+  const height = view ? view.height : window.innerHeight;
+  const room = height - footer.offsetHeight - 8;
+  const scale = (h) => Math.min(width / 720, h / 400);
+  screen.fit(width, scale(room) >= 0.8 * scale(height) ? room : height);
+  const follow = view && document.activeElement === keyboard;
+  display.style.transform = follow ? `translateY(${Math.max(0, view.pageTop)}px)` : '';
+}
+const display = document.getElementById('display');
 window.addEventListener('resize', fit);
+if (window.visualViewport) {
+  window.visualViewport.addEventListener('resize', fit);
+  window.visualViewport.addEventListener('scroll', fit);
+}
+keyboard.addEventListener('focus', fit);
+keyboard.addEventListener('blur', fit);
 fit();
 document.addEventListener('keydown', onKey);
 document.addEventListener('paste', onPaste);
 document.addEventListener('pointerdown', startAudio);
-document.getElementById('screen').addEventListener('pointerup', () => keyboard.focus());
+canvas.addEventListener('pointerup', () => keyboard.focus({ preventScroll: true }));
+muteSwitch.addEventListener('click', backToScreen);
+textViewSwitch.addEventListener('click', backToScreen);
+// The focus ring of the screen, also while the touch keyboard's field types.
+for (const element of [canvas, keyboard]) {
+  element.addEventListener('focus', () => display.classList.add('focused'));
+  element.addEventListener('blur', () => display.classList.remove('focused'));
+}
 onLink('download', () => history.download());
 onLink('clear', async () => { if (await history.clear()) location.reload(); });
 window.addEventListener('pagehide', () => history && history.save());
@@ -209,9 +327,12 @@ window.Module = {
     // Without it the program says itself that its data file is missing.
     if (bytes) FS.writeFile(`${DATA}/ZORVA.DAT`, bytes);
     window.Module.callMain(commandLine());
+    keepForOffline(say);
   },
 };
-holdHistory().then(() => {
+canvas.focus({ preventScroll: true });
+holdHistory().then(newBuildFirst).then((reloading) => {
+  if (reloading) return;
   const program = document.createElement('script');
   program.src = 'qmxzorva.js';
   document.body.appendChild(program);

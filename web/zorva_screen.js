@@ -89,11 +89,12 @@ export function createScreen(canvas) {
     for (let at = 0; at < COLUMNS * ROWS; ++at) drawCell(at);
   }
 
-  // The largest screen that fits the window, with room below for the footer.
-  function fit(footerHeight) {
+  // The largest screen, in its own proportions, that fits roomWidth by
+  // roomHeight CSS pixels; its width is never more than the room's.
+  function fit(roomWidth, roomHeight) {
     const width = COLUMNS * CELL_WIDTH;
     const height = ROWS * CELL_HEIGHT;
-    const scale = Math.max(0.25, Math.min(window.innerWidth / width, (window.innerHeight - footerHeight - 8) / height));
+    const scale = Math.max(0.1, Math.min(roomWidth / width, roomHeight / height));
     const ratio = window.devicePixelRatio || 1;
     canvas.style.width = `${Math.floor(width * scale)}px`;
     canvas.style.height = `${Math.floor(height * scale)}px`;

@@ -57,8 +57,9 @@ std::uint64_t browserSeed() {
   return (static_cast<std::uint64_t>(device()) << 32) | device();
 }
 
-EM_JS(void, pageEnded, (int code, const char* message), {
-  Module.zorvaPage.ended(code, UTF8ToString(message));
+// scrolls: how often the screen's window scrolled, for the page's transcript.
+EM_JS(void, pageEnded, (int code, const char* message, double scrolls), {
+  Module.zorvaPage.ended(code, UTF8ToString(message), scrolls);
 });
 
 }  // namespace
@@ -100,6 +101,6 @@ int main(int argc, char** argv) {
   }
   state.log.file.close();
   console.flush();
-  pageEnded(code, message.c_str());
+  pageEnded(code, message.c_str(), static_cast<double>(console.screen().scrolls()));
   return code;
 }

@@ -18,6 +18,7 @@ namespace {
 
 // How often a wait for a key looks at what the page received.
 constexpr int kKeyPollMs = 10;
+constexpr int kEnter = 13;
 constexpr std::int64_t kOneMsNs = 1'000'000;
 
 // The page's monotonic clock, in nanoseconds.
@@ -50,6 +51,12 @@ EM_JS(int, pageTakeInput, (char* buffer, int size), {
 
 EM_JS(void, pageWaitsForKey, (), { Module.zorvaPage.waitingForKey(); });
 
+// The program asks for a key: what it showed so far is finished, and the
+// page reads it for its transcript. scrolls counts the window's scrolls.
+EM_JS(void, pageAsksForKey, (double scrolls), { Module.zorvaPage.asksForKey(scrolls); });
+
+EM_JS(void, pageLineEnded, (), { Module.zorvaPage.lineEnded(); });
+
 EM_JS(void, pageBell, (), { Module.zorvaPage.bell(); });
 
 }  // namespace
@@ -58,13 +65,16 @@ WebConsole::WebConsole(WebSpeaker& speaker, SteppingClock* virtualClock)
     : speaker_(speaker), virtualClock_(virtualClock) {}
 
 int WebConsole::nextKey() {
+  askPage();
   if (keys_.empty() && !takeInput()) waitForKey();
   const int key = keys_.front();
   keys_.pop_front();
+  if (key == kEnter) pageLineEnded();
   return key;
 }
 
 bool WebConsole::keyWaiting() {
+  askPage();
   if (!keys_.empty() || takeInput()) return true;
   if (!virtualClock_) return false;
   waitForKey();
@@ -109,6 +119,11 @@ void WebConsole::flush() {
 }
 
 void WebConsole::ringBell() { pageBell(); }
+
+void WebConsole::askPage() {
+  flush();
+  pageAsksForKey(static_cast<double>(screen().scrolls()));
+}
 
 bool WebConsole::takeInput() {
   char buffer[512];

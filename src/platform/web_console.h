@@ -13,8 +13,9 @@ class SteppingClock;
 class WebSpeaker;
 
 // The console in a web page: the Screen model handed to the page's canvas
-// whenever the program is about to wait, keys taken from what the page
-// received (decoded as a terminal's input), tones to the page's audio.
+// whenever the program is about to wait or asks for a key (the page builds
+// its transcript from it then), keys taken from what the page received
+// (decoded as a terminal's input), tones to the page's audio.
 //
 // The program's waits are real waits of the page (the program is suspended
 // and the page goes on), kept on the program's own pace (Pacer), on whose
@@ -45,6 +46,8 @@ class WebConsole final : public ScreenConsole {
   // Moves what the page received into keys_; true when a key is there.
   bool takeInput();
   void waitForKey();
+  // Shows the page the screen as the program asks for a key.
+  void askPage();
 
   WebSpeaker& speaker_;
   SteppingClock* virtualClock_;

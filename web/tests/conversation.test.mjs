@@ -3,23 +3,14 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  SITE, TEST_MODE, downloadLogs, launchBrowser, newPage, screenText, screenshotPixels, serveSite, typeLine, waitForEnd,
-  waitForPrompt, waitForScreen,
+  SITE, TEST_MODE, downloadLogs, newPage, screenText, screenshotPixels, serveSite, siteAndBrowser, typeLine,
+  waitForEnd, waitForPrompt, waitForScreen,
 } from './site.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
+const shared = siteAndBrowser();
 
 const LINES = ['I feel sad today', 'my mother hates me', 'I dream of the sea'];
 
@@ -44,8 +35,8 @@ function cellColour(shot, column, row, dy = 0.5) {
 }
 
 test('a visit: splash, name, three lines with replies, the quit menu, then the next log after a reload', async () => {
-  const page = await newPage(browser);
-  await page.goto(site.url + TEST_MODE);
+  const page = await newPage(shared.browser);
+  await page.goto(shared.site.url + TEST_MODE);
   await waitForScreen(page, 'Ready to begin session. Press Q to quit or any other key to continue...');
   assert.match(await screenText(page), /QMX-ZORVA version 3\.86/);
 
@@ -125,8 +116,8 @@ async function rowInk(page, row) {
 }
 
 test('blinking text comes and goes in its colour while the rest stays', async () => {
-  const page = await newPage(browser);
-  await page.goto(site.url + TEST_MODE);
+  const page = await newPage(shared.browser);
+  await page.goto(shared.site.url + TEST_MODE);
   // Row 24 blinks in light cyan up to column 71 (its last column shows a
   // figure that does not blink); phases 1 and 3 show the blinking text and
   // hide it, both without the cursor.
@@ -141,8 +132,8 @@ test('blinking text comes and goes in its colour while the rest stays', async ()
 });
 
 test('keys with no character reach the line editor as a PC keyboard gives them; a touch keyboard types too', async () => {
-  const page = await newPage(browser);
-  await page.goto(site.url + TEST_MODE);
+  const page = await newPage(shared.browser);
+  await page.goto(shared.site.url + TEST_MODE);
   await waitForScreen(page, 'Ready to begin session.');
   await page.keyboard.press('Space');
   await waitForScreen(page, 'YOUR NAME, PLEASE:');
@@ -173,11 +164,11 @@ test('keys with no character reach the line editor as a PC keyboard gives them; 
 });
 
 test('a second tab waits until the first one, which keeps the history, is closed', async () => {
-  const first = await newPage(browser);
-  await first.goto(site.url + TEST_MODE);
+  const first = await newPage(shared.browser);
+  await first.goto(shared.site.url + TEST_MODE);
   await waitForScreen(first, 'Ready to begin session.');
   const second = await first.context().newPage();
-  await second.goto(site.url + TEST_MODE);
+  await second.goto(shared.site.url + TEST_MODE);
   await second.waitForFunction(() => document.getElementById('status').textContent.includes('another tab'));
   assert.equal((await screenText(second)).trim(), '', 'nothing runs in the second tab');
   await first.close();
@@ -190,7 +181,7 @@ test('an author\'s data file from the same site answers instead of the shipped o
   const own = Buffer.concat([Buffer.from('K PURPLE ELEPHANT\r\nR WHAT A WELL-READ ELEPHANT.\r\n'), shipped]);
   const authors = await serveSite({ 'drafts/MINE.DAT': own });
   try {
-    const page = await newPage(browser);
+    const page = await newPage(shared.browser);
     await page.goto(`${authors.url}${TEST_MODE}&data=drafts/MINE.DAT`);
     await waitForScreen(page, 'Ready to begin session.');
     await page.keyboard.press('Space');
@@ -206,18 +197,34 @@ test('an author\'s data file from the same site answers instead of the shipped o
 });
 
 test('a data file from another site is refused and the shipped one used', async () => {
-  const page = await newPage(browser);
-  await page.goto(`${site.url}${TEST_MODE}&data=${encodeURIComponent('http://example.org/ZORVA.DAT')}`);
+  const page = await newPage(shared.browser);
+  await page.goto(`${shared.site.url}${TEST_MODE}&data=${encodeURIComponent('http://example.org/ZORVA.DAT')}`);
   await waitForScreen(page, 'Ready to begin session.');
   assert.match(await page.textContent('#status'), /must come from this site/);
+});
+
+test('a data file that a redirect of this site fetches from another site is refused and named', async () => {
+  const elsewhere = await serveSite();  // another port: another origin, which lets any origin read it
+  const redirecting = await serveSite({ go: { redirect: `${elsewhere.url}ZORVA.DAT` } });
+  try {
+    const page = await newPage(shared.browser);
+    await page.goto(`${redirecting.url}${TEST_MODE}&data=go`);
+    await waitForScreen(page, 'Ready to begin session.');
+    const status = await page.textContent('#status');
+    assert.match(status, /must come from this site/);
+    assert.ok(status.includes(`${redirecting.url}go`) && status.includes(`${elsewhere.url}ZORVA.DAT`), status);
+  } finally {
+    redirecting.close();
+    elsewhere.close();
+  }
 });
 
 // Zorva types a long line for many seconds, more on a busy machine.
 const REAL_TIME_MS = 60000;
 
 test('in real time: the splash, the name, a spoken greeting, and the mute switch silences the next reply', async () => {
-  const page = await newPage(browser);
-  await page.goto(site.url);
+  const page = await newPage(shared.browser);
+  await page.goto(shared.site.url);
   // From September 2000 on, one start in three first says the version is old.
   await waitForScreen(page, /Loading QMX-ZORVA|getting old/);
   if ((await screenText(page)).includes('getting old')) {
@@ -239,4 +246,5 @@ test('in real time: the splash, the name, a spoken greeting, and the mute switch
   assert.equal(await page.evaluate(() => window.zorvaPage.soundBlocks), clicks, 'nothing heard while muted');
   assert.equal(await page.evaluate(() => localStorage.getItem('zorva-mute')), 'yes');
   assert.deepEqual(page.errors, []);
+  assert.deepEqual(page.warnings.filter((text) => /deprecat/i.test(text)), [], 'no deprecated interface');
 });

@@ -4,6 +4,7 @@
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
@@ -14,16 +15,26 @@ export const TEST_MODE = '?test&seed=7&date=2000-06-05%2009:00';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.dat': 'application/octet-stream',
+  '.wasm': 'application/wasm', '.dat': 'application/octet-stream', '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // A static server for the site folder on a free port of 127.0.0.1; extra
-// files ({ 'path/NAME': Buffer }) are served beside it.
+// files ({ 'path/NAME': Buffer }) are served beside it, and redirects
+// ({ 'path': { redirect: URL } }). Any origin may read what it serves.
+// serve(folder) serves another folder from then on; close() ends every
+// connection, as a network that is gone.
 export async function serveSite(extra = {}, folder = SITE) {
   const server = http.createServer((request, response) => {
     const wanted = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    if (extra[wanted.slice(1)]) {
-      response.writeHead(200, { 'Content-Type': 'application/octet-stream' }).end(extra[wanted.slice(1)]);
+    response.setHeader('Access-Control-Allow-Origin', '*');
+    const more = extra[wanted.slice(1)];
+    if (more && more.redirect) {
+      response.writeHead(302, { Location: more.redirect }).end();
+      return;
+    }
+    if (more) {
+      response.writeHead(200, { 'Content-Type': 'application/octet-stream' }).end(more);
       return;
     }
     const file = path.join(folder, path.normalize(wanted === '/' ? '/index.html' : wanted));
@@ -35,7 +46,14 @@ export async function serveSite(extra = {}, folder = SITE) {
     fs.createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    serve: (other) => { folder = other; },
+    close: () => {
+      server.close();
+      server.closeAllConnections();
+    },
+  };
 }
 
 function findChromium() {
@@ -60,12 +78,34 @@ export function launchBrowser() {
   });
 }
 
-export async function newPage(browser) {
-  const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1000, height: 700 } });
+// The site served and a browser, for all the tests of a file: site and
+// browser are there once its first test runs.
+export function siteAndBrowser() {
+  const shared = {};
+  before(async () => {
+    shared.site = await serveSite();
+    shared.browser = await launchBrowser();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.site?.close();
+  });
+  return shared;
+}
+
+// Screenshots for anyone to look at.
+export const SHOTS = path.join(ROOT, 'build/web/shots');
+
+export async function newPage(browser, options = {}) {
+  const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1000, height: 700 }, ...options });
   const page = await context.newPage();
-  // Script errors of the page, for a test to find none.
+  // Script errors of the page, and the browser's warnings, for a test to find none.
   page.errors = [];
+  page.warnings = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'warning' || message.type() === 'error') page.warnings.push(message.text());
+  });
   return page;
 }
 
@@ -82,6 +122,21 @@ export async function waitForScreen(page, text, timeout = 15000) {
     [pattern.source, pattern.flags], { timeout, polling: 'raf' });
   } catch (error) {
     throw new Error(`the screen never showed ${text}:\n${await screenText(page)}`);
+  }
+}
+
+// The transcript's lines, as a screen reader has them.
+export async function transcriptText(page) {
+  return page.locator('[role=log] p').allTextContents();
+}
+
+// Waits until a line of the transcript matches pattern (a RegExp).
+export async function waitForTranscript(page, pattern, timeout = 15000) {
+  try {
+    await page.waitForFunction(([source, flags]) => Array.from(document.querySelectorAll('[role=log] p'))
+      .some((line) => new RegExp(source, flags).test(line.textContent)), [pattern.source, pattern.flags], { timeout });
+  } catch (error) {
+    throw new Error(`the transcript never showed ${pattern}:\n${(await transcriptText(page)).join('\n')}`);
   }
 }
 
