@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qmxzorva-kb check [DIR | FILE] [--lines FILE]\n"
+    "usage: qmxzorva-kb check [DIR | FILE] [--lines FILE] [--senses FILE]\n"
     "       qmxzorva-kb replay [DIR] [--seed N] [--date \"YYYY-MM-DD HH:MM\"] [--name NAME] [--explain]\n"
     "                          [--wav FILE]\n"
     "       qmxzorva-kb --help | --version\n";

@@ -50,6 +50,13 @@ void checkCareGroups(const KbCheck& check, std::vector<KbFinding>& findings) {
     if (i > 0 && kb.keyList[i - 1].groupNumber == key.groupNumber) continue;  // one look per group
     const int line = check.keyLines[i];
     const CareRole role = kb.careRoleOf(key.groupNumber);
+    const bool last = i + 1 == kb.keyList.size();
+    if (kb.isTenderGroup(key.groupNumber)) {
+      if (role != CareRole::None)
+        error(line, roleWord(role) + " of the key " + quoted(key.text) +
+                        " is marked tender too: a care reply already stands before everything");
+      if (last) error(line, "the fallback's group is marked tender: every line that matches no key would count as sad");
+    }
     if (role == CareRole::None) {
       if (firstOrdinary == nullptr && !narrowsCareKeys(kb, i)) {
         firstOrdinary = &key;
@@ -58,7 +65,7 @@ void checkCareGroups(const KbCheck& check, std::vector<KbFinding>& findings) {
       continue;
     }
     const std::string group = roleWord(role) + " of the key " + quoted(key.text);
-    if (i + 1 == kb.keyList.size()) error(line, "the fallback's group is marked as a " + roleWord(role));
+    if (last) error(line, "the fallback's group is marked as a " + roleWord(role));
     if (firstOrdinary != nullptr)
       error(line, group + " stands after the ordinary group of the key " + quoted(firstOrdinary->text) +
                       " on line " + std::to_string(firstOrdinaryLine) +

@@ -261,6 +261,7 @@ void Checker::countFigures() {
     if (key.memorable) ++figures.memorableGroups;
     if (kb_.isCareGroup(key.groupNumber)) ++figures.careGroups;
     if (kb_.isFollowUpGroup(key.groupNumber)) ++figures.followUpGroups;
+    if (kb_.isTenderGroup(key.groupNumber)) ++figures.tenderGroups;
   }
 }
 
@@ -289,7 +290,8 @@ void writeCheckReport(const KbCheck& check, std::string_view fileName, std::ostr
   out << check.count(KbSeverity::Error) << " errors, " << check.count(KbSeverity::Warning) << " warnings\n"
       << "groups " << f.groups << " (older readers stop at " << kGroupTableSize << "), keys " << f.keys << ", replies "
       << f.replies << ", topics " << f.topics << ", memorable groups " << f.memorableGroups << '\n';
-  out << "care groups " << f.careGroups << ", follow-up groups " << f.followUpGroups << '\n';
+  out << "care groups " << f.careGroups << ", follow-up groups " << f.followUpGroups << ", tender groups "
+      << f.tenderGroups << '\n';
 }
 
 }  // namespace zorva

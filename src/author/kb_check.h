@@ -27,6 +27,7 @@ struct KbFigures {
   int memorableGroups = 0;  // groups before the P record
   int careGroups = 0;       // marked by a C record
   int followUpGroups = 0;   // marked by an F record
+  int tenderGroups = 0;     // marked by a T record
 };
 
 // A data file as the loader reads it, and what the checks found in it.
@@ -47,7 +48,7 @@ struct KbCheck {
 // the result.
 //
 // Errors: every record the loader would complain about (invalid record, reply
-// before the first key), an M, S, C or F record before the first key, a missing
+// before the first key), an M, S, C, F or T record before the first key, a missing
 // fallback key or one without replies, a key not in capitals, not padded, or
 // holding a character that never reaches the screened line, a duplicate key,
 // a key that can never answer because an earlier key is contained in it, a
@@ -56,7 +57,8 @@ struct KbCheck {
 // groups (older readers of the format stop there), an M or S text cut at 25
 // characters, echo templates without a fallback echo, and echo markers in the
 // fallback's group.
-// The care and follow-up groups have checks of their own (kb_care_check.h).
+// The care, follow-up and tender groups have checks of their own
+// (kb_care_check.h).
 KbCheck checkKnowledgeBase(std::string_view bytes);
 
 // One line per finding, "fileName:LINE: error: ...", then the count of errors

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <new>
 #include <ostream>
 
 #include "author/kb_check.h"
 #include "author/kb_line_coverage.h"
+#include "author/kb_senses.h"
 #include "author/replay.h"
 #include "common/runtime_error.h"
 #include "common/system_info.h"
@@ -19,12 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage = "usage: qmxzorva-kb check [DIR | FILE] [--lines FILE]";
+constexpr const char* kUsage = "usage: qmxzorva-kb check [DIR | FILE] [--lines FILE] [--senses FILE]";
 
 struct CheckOptions {
   std::string dataPath;  // a file or a directory; empty for the current directory
   std::string linesPath;
   bool withLines = false;
+  std::string sensesPath;
+  bool withSenses = false;
 };
 
 bool readOptions(const std::vector<std::string>& args, CheckOptions& options, std::ostream& errors) {
@@ -33,6 +37,9 @@ bool readOptions(const std::vector<std::string>& args, CheckOptions& options, st
     if (args[i] == "--lines" && i + 1 < args.size()) {
       options.linesPath = args[++i];
       options.withLines = true;
+    } else if (args[i] == "--senses" && i + 1 < args.size()) {
+      options.sensesPath = args[++i];
+      options.withSenses = true;
     } else if (!havePath && args[i].rfind("--", 0) != 0) {
       options.dataPath = args[i];
       havePath = true;
@@ -139,7 +146,19 @@ int checkCommand(const std::vector<std::string>& args, const SystemInfo& system,
     writeCoverageReport(check, coverLines(check, lines), out);
     if (!check.hasErrors()) writeReplayFigures(file, lines, out);
   }
-  return check.hasErrors() ? 1 : 0;
+  bool sensesErrors = false;
+  if (options.withSenses) {
+    std::ifstream in(options.sensesPath, std::ios::binary);
+    if (!in) {
+      errors << "qmxzorva-kb check: cannot open the senses file " << options.sensesPath << "\n";
+      return 1;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const KbSenses senses = checkSenses(check, text);
+    writeSensesReport(check, senses, options.sensesPath, out);
+    sensesErrors = !senses.errors.empty();
+  }
+  return check.hasErrors() || sensesErrors ? 1 : 0;
 }
 
 }  // namespace zorva

@@ -11,7 +11,6 @@
 #include "knowledge/topic_memory.h"
 #include "speech/line_editor.h"
 #include "text/line_screening.h"
-#include "text/turn_lines.h"
 
 namespace zorva {
 
@@ -55,6 +54,17 @@ double echoShareOf(const KeyNode& key, const KnowledgeBase& kb) {
 
 }  // namespace
 
+TypedLine typeLine(const std::string& typed) {
+  TypedLine line;
+  typeInto(typed, line.lines.rawLine);
+  prepareRawLine(line.lines.rawLine);
+  if (lineIsBlank(line.lines.rawLine))
+    line.kind = TypedLine::Kind::Blank;
+  else if (buildTurnLines(line.lines))
+    line.kind = TypedLine::Kind::ExitWord;
+  return line;
+}
+
 KbLineCoverage coverLines(const KbCheck& check, const std::vector<std::string>& lines) {
   KbLineCoverage coverage;
   coverage.answered.assign(check.kb.groupCount() + 1, 0);
@@ -62,19 +72,17 @@ KbLineCoverage coverLines(const KbCheck& check, const std::vector<std::string>& 
   for (std::string typed : lines) {
     if (!typed.empty() && typed.back() == '\r') typed.pop_back();
     ++coverage.lines;
-    TurnLines turn;
     TopicMemory topics;
-    typeInto(typed, turn.rawLine);
-    prepareRawLine(turn.rawLine);
-    if (lineIsBlank(turn.rawLine)) {
+    const TypedLine turn = typeLine(typed);
+    if (turn.kind == TypedLine::Kind::Blank) {
       ++coverage.blankLines;
       continue;
     }
-    if (buildTurnLines(turn)) {
+    if (turn.kind == TypedLine::Kind::ExitWord) {
       ++coverage.exitWords;
       continue;
     }
-    const KeyMatch match = findKey(turn.patientLine, check.kb, topics, random);
+    const KeyMatch match = findKey(turn.lines.patientLine, check.kb, topics, random);
     const KeyNode& key = *match.key;
     coverage.echoShares += echoShareOf(key, check.kb);
     if (match.fallback || key.groupNumber <= 0)

@@ -4,10 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "text/turn_lines.h"
+
 namespace zorva {
 
 struct EchoFigures;
 struct KbCheck;
+
+// A line typed as the patient would type it: what the line editor keeps of
+// it, tidied and screened as the turn loop does (prepareRawLine,
+// buildTurnLines). A line without a trailing CR.
+struct TypedLine {
+  enum class Kind { Searched, Blank, ExitWord };
+  Kind kind = Kind::Searched;
+  TurnLines lines;  // patientLine is what the key search reads
+};
+TypedLine typeLine(const std::string& typed);
 
 // How a knowledge base meets a set of patient lines.
 struct KbLineCoverage {

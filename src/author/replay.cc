@@ -137,7 +137,7 @@ EchoFigures replayEchoFigures(const ReplayOptions& options, const std::vector<st
         if (!answering) return;
         answering = false;
         const ReplySource& source = state.replySource;
-        const bool fromKey = state.speechSource == "reply" && source.kind == ReplySource::Kind::Key;
+        const bool fromKey = state.speechSource == "reply" && source.fromLineKey();
         const bool echoing = fromKey && source.echoesLine;
         const bool withKey = echoing || (fromKey && source.namesKey);
         ++figures.replies;

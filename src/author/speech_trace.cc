@@ -15,6 +15,7 @@ std::string describeReply(const ReplySource& source) {
     case ReplySource::Kind::Fallback: return "fallback " + where;
     case ReplySource::Kind::Memory: return "memory key " + quoted(source.keyText) + " " + where;
     case ReplySource::Kind::Previous: return "previous key " + quoted(source.keyText) + " " + where;
+    case ReplySource::Kind::Tender: return "tender key " + quoted(source.keyText) + " " + where;
     case ReplySource::Kind::Care: return "care key " + quoted(source.keyText) + " " + where;
     case ReplySource::Kind::FollowUp: return "care follow-up key " + quoted(source.keyText) + " " + where;
     case ReplySource::Kind::FollowUpGroup: return "care follow-up " + where;

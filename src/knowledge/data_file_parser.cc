@@ -40,7 +40,7 @@ class Parser {
   bool addReply(int lineNumber, ShortText&& text);
   void closeGroup();
   template <typename Entry>
-  Entry& groupEntry(std::vector<Entry>& table, const Entry& empty);
+  typename std::vector<Entry>::reference groupEntry(std::vector<Entry>& table, const Entry& empty);
 
   KnowledgeBase& kb_;
   DataFileListener& listener_;
@@ -61,10 +61,13 @@ bool Parser::record(int lineNumber, std::string_view line) {
     case 'S':
     case 'C':
     case 'F':
+    case 'T':
       if (kb_.keyList.empty()) {
         listener_.groupTextBeforeFirstKey(lineNumber, letter, text);
       } else if (letter == 'M') {
         groupEntry(kb_.fallbackEcho, ShortText(25)) = text.view();
+      } else if (letter == 'T') {
+        groupEntry(kb_.tenderGroups, false) = true;
       } else if (letter == 'C' || letter == 'F') {
         groupEntry(kb_.careRoles, CareRole::None) = letter == 'C' ? CareRole::Care : CareRole::FollowUp;
       } else {
@@ -114,7 +117,7 @@ void Parser::closeGroup() {
 
 // The entry of the last key's group, the table grown to hold it.
 template <typename Entry>
-Entry& Parser::groupEntry(std::vector<Entry>& table, const Entry& empty) {
+typename std::vector<Entry>::reference Parser::groupEntry(std::vector<Entry>& table, const Entry& empty) {
   const std::size_t group = kb_.keyList.back().groupNumber;
   if (table.size() <= group) table.resize(group + 1, empty);
   return table[group];

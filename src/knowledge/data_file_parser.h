@@ -19,7 +19,7 @@ class DataFileListener {
   virtual void invalidRecord(int lineNumber, const ShortText& text) = 0;
   // An R record before any K record: the reply is discarded.
   virtual void replyBeforeFirstKey(int lineNumber, const ShortText& text) = 0;
-  // An M, S, C or F record before any K record: there is no group to set,
+  // An M, S, C, F or T record before any K record: there is no group to set,
   // so it is ignored.
   virtual void groupTextBeforeFirstKey(int lineNumber, char letter, const ShortText& text) = 0;
   // Every line read, before it is acted on: its first character (0 for an

@@ -19,6 +19,12 @@ int firstKeyIn(const ShortText& line, const KnowledgeBase& kb) {
   return -1;
 }
 
+bool isTenderLine(const ShortText& line, const KnowledgeBase& kb) {
+  const int found = firstKeyIn(line, kb);
+  const int group = found < 0 ? (kb.keyList.empty() ? 0 : kb.keyList.back().groupNumber) : kb.keyList[found].groupNumber;
+  return kb.isTenderGroup(group);
+}
+
 KeyMatch findKey(const ShortText& line, const KnowledgeBase& kb, TopicMemory& topics, Random& random) {
   static const KeyNode kNoKey{.text = ShortText(40, " ")};
   KeyMatch match;

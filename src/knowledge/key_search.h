@@ -34,6 +34,10 @@ int firstKeyIn(const ShortText& line, const KnowledgeBase& kb);
 // fallback with no echo.
 KeyMatch findKey(const ShortText& line, const KnowledgeBase& kb, TopicMemory& topics, Random& random);
 
+// Whether the key that answers line belongs to a tender group (T record).
+// No random draw.
+bool isTenderLine(const ShortText& line, const KnowledgeBase& kb);
+
 // Whether a group's topic name counts as a topic: neither empty nor one or
 // two spaces.
 bool isTopicName(const ShortText& topicName);

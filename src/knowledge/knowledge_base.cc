@@ -21,6 +21,10 @@ CareRole KnowledgeBase::careRoleOf(int group) const {
   return careRoles[group];
 }
 
+bool KnowledgeBase::isTenderGroup(int group) const {
+  return group >= 1 && group < static_cast<int>(tenderGroups.size()) && tenderGroups[group];
+}
+
 const ShortText& KnowledgeBase::replyOf(const KeyNode& key, int number) const {
   static const ShortText kEmpty(255);
   const int index = key.firstReply + number - 1;

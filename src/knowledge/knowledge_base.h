@@ -49,6 +49,10 @@ struct KnowledgeBase {
   std::vector<ShortText> topicName = std::vector<ShortText>(kGroupTableSize + 1, ShortText(25));
   // By group number, from 1; as long as the last group marked needs.
   std::vector<CareRole> careRoles;
+  // By group number, from 1, as careRoles: the groups a T record marked
+  // tender, for lines of sadness, grief or fear, which get their reply and
+  // no tease, topic return or answer to another line in its place.
+  std::vector<bool> tenderGroups;
   // keyList indexed for findKey, the follow-up keys left out; built by the
   // parse once the keys are read, and by anything else that fills keyList
   // (indexKeys). findKey walks keyList instead when the index holds another
@@ -62,6 +66,7 @@ struct KnowledgeBase {
   CareRole careRoleOf(int group) const;
   bool isCareGroup(int group) const { return careRoleOf(group) == CareRole::Care; }
   bool isFollowUpGroup(int group) const { return careRoleOf(group) == CareRole::FollowUp; }
+  bool isTenderGroup(int group) const;
   // The reply of a key counted from 1 within its group.
   const ShortText& replyOf(const KeyNode& key, int number) const;
   // Builds keyIndex from keyList and the care roles.

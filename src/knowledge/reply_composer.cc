@@ -151,11 +151,14 @@ ComposedReply composeReply(ShortText line, bool answersMemory, const TurnLines& 
   ShortText echoSource = lines.fullLine;
 
   // The previous line is answered now and then; the reals are drawn even
-  // when there is no previous line.
+  // when there is no previous line. A line of a tender group is always
+  // answered itself.
+  const bool tender = kb.isTenderGroup(reply.match.key->groupNumber);
   bool previousChance = false;
-  if (reply.match.keyword == kFallbackKey)
-    previousChance = random.randomReal() < kPreviousLineChanceAfterFallback;
-  if (!previousChance) previousChance = random.randomReal() < kPreviousLineChance;
+  if (!tender) {
+    if (reply.match.keyword == kFallbackKey) previousChance = random.randomReal() < kPreviousLineChanceAfterFallback;
+    if (!previousChance) previousChance = random.randomReal() < kPreviousLineChance;
+  }
   const bool answersPrevious = previousChance && !lines.previousLine.empty();
   if (answersPrevious) {
     answered = &lines.previousLine;
@@ -168,6 +171,7 @@ ComposedReply composeReply(ShortText line, bool answersMemory, const TurnLines& 
   using Kind = ReplySource::Kind;
   const Kind kind = answersPrevious ? Kind::Previous
                     : answersMemory ? Kind::Memory
+                    : tender        ? Kind::Tender
                     : reply.match.fallback ? Kind::Fallback
                                            : Kind::Key;
   replyFromMatch(kind, echoSource, kb, reply, tables, random);

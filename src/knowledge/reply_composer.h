@@ -16,9 +16,12 @@ struct TurnLines;
 
 // What answered a reply: the author's tool explains replies with it.
 struct ReplySource {
-  // Care: a care group; FollowUp: a follow-up key after a care reply;
-  // FollowUpGroup: the first follow-up group, for a line with no key.
-  enum class Kind { Key, Fallback, Memory, Previous, Care, FollowUp, FollowUpGroup };
+  // Tender: a key of a tender group; Care: a care group; FollowUp: a
+  // follow-up key after a care reply; FollowUpGroup: the first follow-up
+  // group, for a line with no key.
+  enum class Kind { Key, Fallback, Memory, Previous, Tender, Care, FollowUp, FollowUpGroup };
+  // The reply answers the line with a key of its own (an ordinary or a tender one).
+  bool fromLineKey() const { return kind == Kind::Key || kind == Kind::Tender; }
   Kind kind = Kind::Fallback;
   ShortText keyText{40};  // the answering key with its spaces
   int group = 0;
@@ -38,7 +41,7 @@ struct ComposedReply {
 
 // Composes the reply for line: finds the answering key, now and then
 // answers lines.previousLine instead (about two times in five when no key matched,
-// one time in a hundred otherwise), picks one of the key's replies with
+// one time in a hundred otherwise, never when the key is of a tender group), picks one of the key's replies with
 // random(replyCount) and, when the template holds "*" (or "_" for the first
 // word only), puts there the echo: the words of the answered line after the
 // key up to the end of their clause or the first conjunction, pronoun-swapped,
@@ -51,7 +54,8 @@ struct ComposedReply {
 // no echo, so the fallback echo serves.
 //
 // Random draws in order: the key search's topic draw, one or two
-// reals for the previous-line chance (also on the first turn), the second
+// reals for the previous-line chance (also on the first turn; none for a
+// tender key), the second
 // key search's topic draw when the previous line is answered, the reply
 // choice (also for a single reply), then the swap's own draws.
 ComposedReply composeReply(ShortText line, bool answersMemory, const TurnLines& lines, const KnowledgeBase& kb,

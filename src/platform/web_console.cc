@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/stepping_clock.h"
-#include "platform/cp437.h"
-#include "platform/key_decoding.h"
+#include "terminal/cp437.h"
+#include "terminal/key_decoding.h"
 #include "platform/web_speaker.h"
 
 namespace zorva {

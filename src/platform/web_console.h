@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "console/screen_console.h"
-#include "platform/paced_timeline.h"
+#include "terminal/paced_timeline.h"
 
 namespace zorva {
 

@@ -7,6 +7,7 @@
 #include "common/random.h"
 #include "console/console.h"
 #include "knowledge/care_search.h"
+#include "knowledge/key_search.h"
 #include "knowledge/knowledge_base.h"
 #include "knowledge/reply_composer.h"
 #include "remarks/screening_remarks.h"
@@ -78,6 +79,9 @@ class Turn {
   Outside& outside_;
   Console& console_;
   Random& random_;
+  // The line is answered by a tender group: no topic return, tease or
+  // long-talk remark takes the place of its reply.
+  bool tender_ = false;
 };
 
 Step Turn::remark(const char* source, const ShortText& text) {
@@ -107,7 +111,7 @@ Step Turn::mannersTests() {
 }
 
 bool Turn::topicReturn(int chance) {
-  if (!state_.topics.available || random_.random(chance) != 0) return false;
+  if (tender_ || !state_.topics.available || random_.random(chance) != 0) return false;
   speakAs("topic");
   returnToTopic(kb_, state_, outside_);
   return true;
@@ -194,7 +198,7 @@ void Turn::composeTheReply(const CareKey& care) {
   if (chance < 0.25 && state_.memoryMode != 0) {
     state_.memoryHeld = true;
     state_.memoryLine = state_.lines.patientLine;
-  } else if (state_.noKeyMatched && state_.memoryHeld) {
+  } else if (state_.noKeyMatched && state_.memoryHeld && !tender_) {
     // Nothing to say about this line: come back to one said earlier.
     state_.memoryHeld = false;
     state_.memoryMode = 'R';
@@ -211,7 +215,7 @@ Step Turn::answer(const CareKey& care) {
   console_.setTextColor(kWhite);
   state_.replyText = tidySpacing(state_.replyText);
   pause(40 * state_.replyText.length());
-  if (!care && state_.turnCount > 45 && random_.random(40) == 0) {
+  if (!care && !tender_ && state_.turnCount > 45 && random_.random(40) == 0) {
     state_.replyText = longTalkRemark(state_.patientName, random_);
     speakAs("long-talk");
   }
@@ -247,8 +251,12 @@ Step Turn::run() {
   // key answers, get a reply of their care or follow-up group whatever else
   // the turn would do: no topic return, manners points, screen, long-talk
   // remark, other line answered or memorising stands in its way.
-  const CareKey care = findCareKey(screenedLineOf(state_.lines.rawLine), kb_, state_.careFollowUp);
+  const ShortText screened = screenedLineOf(state_.lines.rawLine);
+  const CareKey care = findCareKey(screened, kb_, state_.careFollowUp);
   state_.careFollowUp = false;
+  // A line of sadness, grief or fear gets its tender group's reply, not a
+  // tease about its length or spelling or a change of subject.
+  tender_ = !care && isTenderLine(screened, kb_);
   if (!care && topicReturn(46)) return Step::EndTurn;
   buildPronounTable(random_.random(2) + 1, state_.tables.pronouns);
   if (buildTurnLines(state_.lines)) {
@@ -268,8 +276,10 @@ Step Turn::run() {
   state_.mannersRatio = mannersRatioOf(state_);
 
   if (const Step step = repetitionScreen(hasLetter); step != Step::Go) return step;
-  if (const Step step = badEnglishScreen(); step != Step::Go) return step;
-  if (const Step step = tooShortScreen(); step != Step::Go) return step;
+  if (!tender_) {
+    if (const Step step = badEnglishScreen(); step != Step::Go) return step;
+    if (const Step step = tooShortScreen(); step != Step::Go) return step;
+  }
   if (const Step step = tooLongScreen(); step != Step::Go) return step;
   return answer(CareKey{});
 }

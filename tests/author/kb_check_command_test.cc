@@ -77,9 +77,23 @@ TEST(KbCheckCommandTest, LinesAreReportedAfterTheFindings) {
   EXPECT_EQ(noLines.code, 1);
 }
 
+// A senses file with an unknown key is an error; misses are not.
+TEST(KbCheckCommandTest, SensesAreReportedAndAnUnknownKeyIsAnError) {
+  TempFolder folder;
+  folder.write("ZORVA.DAT", kCleanBase);
+  folder.write("senses.txt", "MOTHER\tmy mother is kind\nMOTHER\tthe weather\n");
+  folder.write("unknown.txt", "FATHER\tmy father\n");
+  const CommandRun senses = run({folder.path(), "--senses", folder.file("senses.txt")});
+  EXPECT_EQ(senses.code, 0) << senses.errors;
+  EXPECT_NE(senses.out.find("2 cases, reached 1 (50.0%), missed 1, errors 0\n"), std::string::npos) << senses.out;
+  EXPECT_NE(senses.out.find("senses.txt:2: miss: \"the weather\""), std::string::npos) << senses.out;
+  EXPECT_EQ(run({folder.path(), "--senses", folder.file("unknown.txt")}).code, 1);
+  EXPECT_EQ(run({folder.path(), "--senses", folder.file("none.txt")}).code, 1);
+}
+
 TEST(KbCheckCommandTest, UnreadableArgumentsGiveTwo) {
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"a", "b"}, {"--lines"}, {"--seed", "3"}}) {
+       {std::vector<std::string>{"a", "b"}, {"--lines"}, {"--senses"}, {"--seed", "3"}}) {
     const CommandRun bad = run(args);
     EXPECT_EQ(bad.code, 2) << args.front();
     EXPECT_NE(bad.errors.find("usage: qmxzorva-kb check"), std::string::npos);

@@ -101,6 +101,12 @@ TEST(KbCheckTest, EachFaultIsFoundOnItsLine) {
       {{"K A", "C", "R X949", "K Klast", "R GO ON."}, 1, KbSeverity::Error, "holds the quit reply X949"},
       {{"K A", "C", "R 1", "K Klast", "C", "R GO ON."}, 4, KbSeverity::Error, "the fallback's group is marked"},
       {{"K NO", "F", "R 1", "K Klast", "R GO ON."}, 1, KbSeverity::Warning, "but no care group"},
+      {{"T", "K A", "R 1", "K Klast", "R GO ON."}, 1, KbSeverity::Error, "T record before the first key"},
+      {{"K A", "C", "T", "R 1", "K Klast", "R GO ON."}, 1, KbSeverity::Error,
+       "care group of the key \" A \" is marked tender too"},
+      {{"K DIE", "C", "R 1", "K NO", "F", "T", "R 2", "K Klast", "R GO ON."}, 4, KbSeverity::Error,
+       "follow-up group of the key \" NO \" is marked tender too"},
+      {{"K A", "R 1", "K Klast", "T", "R GO ON."}, 3, KbSeverity::Error, "the fallback's group is marked tender"},
   };
   for (const Case& c : cases) {
     const KbCheck check = checkKnowledgeBase(crlf(c.lines));
@@ -124,14 +130,16 @@ TEST(KbCheckTest, AHarmlessSenseMayStandBeforeTheCareKeysItHolds) {
 }
 
 // Follow-up keys count only on the turn after a care reply, so ordinary keys
-// may repeat or contain them; among themselves they shadow as usual.
+// may repeat or contain them; among themselves they shadow as usual. An
+// ordinary group may be tender.
 TEST(KbCheckTest, FollowUpKeysShadowNoOrdinaryKey) {
   const KbCheck clean = checkKnowledgeBase(crlf({"K WANT TO DIE", "C", "R PLEASE CALL A CRISIS LINE.", "K NO", "F",
-                                                 "R IT IS HARD TO TELL.", "K NO ONE", "K NO", "R 3", "K Klast",
+                                                 "R IT IS HARD TO TELL.", "K NO ONE", "K NO", "T", "R 3", "K Klast",
                                                  "R GO ON."}));
   EXPECT_TRUE(clean.findings.empty()) << joined(described(clean));
   EXPECT_EQ(clean.figures.careGroups, 1);
   EXPECT_EQ(clean.figures.followUpGroups, 1);
+  EXPECT_EQ(clean.figures.tenderGroups, 1);
 
   const KbCheck shadowed = checkKnowledgeBase(
       crlf({"K DIE", "C", "R 1", "K NO", "K NO ONE", "F", "R 2", "K Klast", "R GO ON."}));

@@ -121,6 +121,13 @@ TEST_F(ReplayTest, UnreadableArgumentsAreRefused) {
   replay({"--date", "2000-02-29 10:00"}, "", 0);  // a leap day: the clock check turns it down
 }
 
+TEST_F(ReplayTest, ExplainNamesATenderReply) {
+  std::ofstream(folder.path() + "/ZORVA.DAT", std::ios::binary)
+      << "K SAD\r\nR WHY SAD?\r\nK LONELY\r\nT\r\nR I AM HERE.\r\nR I LISTEN.\r\nK Klast\r\nR GO ON.\r\n";
+  const std::string out = replay({"--explain"}, "I feel so lonely tonight\n");
+  EXPECT_NE(out.find("  = tender key \" LONELY \" group 2 reply "), std::string::npos) << out;
+}
+
 TEST_F(ReplayTest, ControlBytesOfTheDataFileAreShownEscaped) {
   std::ofstream(folder.path() + "/ZORVA.DAT", std::ios::binary)
       << "K I AM\r\nR \x1b]0;PWNED\x07WHY ARE YOU *?\x1b[2J\r\nK Klast\r\nR GO ON.\r\n";

@@ -121,6 +121,23 @@ TEST_F(DataFileParserTest, CareAndFollowUpMarks) {
 
   parse(crlf({"K A", "R 1"}));  // a file without marks has none
   EXPECT_EQ(kb.careRoleOf(1), CareRole::None);
+  EXPECT_FALSE(kb.isTenderGroup(1));
+}
+
+TEST_F(DataFileParserTest, TenderMarks) {
+  // T marks the last key's group, beside its care role; the groups are
+  // formed as without it.
+  parse(crlf({"K A", "R 1", "T", "K B", "T LONELY", "K C", "R 2", "K D", "R 3", "K Klast", "R 4"}));
+  EXPECT_TRUE(kb.isTenderGroup(1));
+  EXPECT_TRUE(kb.isTenderGroup(2));
+  EXPECT_FALSE(kb.isTenderGroup(3));
+  EXPECT_FALSE(kb.isTenderGroup(4));
+  EXPECT_FALSE(kb.isTenderGroup(0));
+  EXPECT_FALSE(kb.isTenderGroup(99));
+  EXPECT_EQ(kb.careRoleOf(1), CareRole::None);
+  EXPECT_EQ(keys(), (std::vector<std::string>{" A 1/1/0/m", " B 2/1/1/m", " C 2/1/1/m", " D 3/1/2/m",
+                                              " Klast 4/1/3/m"}));
+  EXPECT_TRUE(events.events.empty());
 }
 
 TEST_F(DataFileParserTest, LongKeyIsCutTo40) {
@@ -136,9 +153,10 @@ TEST_F(DataFileParserTest, InvalidRecordsCountEveryLine) {
 }
 
 TEST_F(DataFileParserTest, RecordsBeforeTheFirstKeyAreIgnored) {
-  parse(crlf({"R EARLY", "M ECHO", "S TOPIC", "C", "F", "P", "K A", "R 1"}));
+  parse(crlf({"R EARLY", "M ECHO", "S TOPIC", "C", "F", "T", "P", "K A", "R 1"}));
   EXPECT_EQ(events.events, (std::vector<std::string>{"reply 1 [ EARLY ]", "M 2 [ ECHO ]", "S 3 [ TOPIC ]",
-                                                     "C 4 [ C ]", "F 5 [ F ]"}));
+                                                     "C 4 [ C ]", "F 5 [ F ]", "T 6 [ T ]"}));
+  EXPECT_FALSE(kb.isTenderGroup(1));
   EXPECT_EQ(kb.careRoleOf(1), CareRole::None);
   EXPECT_EQ(kb.replyList.size(), 1u);
   EXPECT_EQ(kb.fallbackEchoOf(1), "");

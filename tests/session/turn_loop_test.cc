@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "author/speech_trace.h"
 #include "support/kb_from_records.h"
 #include "support/speech_fixture.h"
 
@@ -86,6 +87,63 @@ TEST_F(TurnLoopRunTest, ACareLineGetsItsReplyWhateverTheChances) {
   EXPECT_TRUE(state.memoryHeld);
   EXPECT_EQ(state.memoryLine, " MY MOTHER ");
   EXPECT_FALSE(state.careFollowUp);
+}
+
+// Each chance that may take the place of a reply, pinned to act, once for a
+// line of a tender group and once for a like line of an unmarked group. The
+// tender line gets its own group's reply every time; the unmarked one what
+// the chance gives.
+TEST_F(TurnLoopRunTest, ATenderLineGetsItsReplyWhereAChanceWouldActOnAnother) {
+  kb = kbFromRecords({"K LONELY", "T", "R I AM HERE WITH YOU.", "K SAD", "R WHAT MAKES YOU SAD?", "K MOTHER",
+                      "S YOUR MOTHER", "R TELL ME ABOUT HER.", "K Klast", "R GO ON."});
+  struct Case {
+    const char* chance;
+    const char* tenderLine;
+    const char* otherLine;
+    const char* otherSource;  // the start of what answers the unmarked line
+    int drawing;              // the random(n) pinned to 0; 0 for the previous-line real
+    int turnsSoFar;
+  } cases[] = {
+      {"topic return", "i feel so lonely", "i feel so sad", "topic", 46, 10},
+      {"too short", "lonely", "sad", "screen too-short", 13, 10},
+      {"bad English", "i feel sooooo lonely", "i feel sooooo sad", "screen bad-english", 7, 10},
+      {"long talk", "i feel so lonely", "i feel so sad", "long-talk", 40, 49},
+      {"previous line", "i feel so lonely", "i feel so sad", "previous key \" MOTHER \"", 0, 10},
+  };
+  int runs = 0;
+  for (const Case& c : cases) {
+    for (const bool tender : {true, false}) {
+      SCOPED_TRACE(std::string(c.chance) + (tender ? ", tender" : ", unmarked"));
+      state.mannersScore = 0;
+      state.topics = TopicMemory{};
+      state.topics.slots[1] = 3;  // where the topic return's random(10) of 1 looks
+      state.topics.available = true;
+      state.memoryHeld = false;
+      ASSERT_TRUE(state.log.file.createNew(folder.file("run" + std::to_string(++runs) + ".log")));
+      random = ScriptedRandom{};
+      random.byDefault(1, 0.9);
+      if (c.drawing > 0) random.whenDrawing(c.drawing, 0);
+      if (c.drawing == 0) random.byDefault(1, 0.0);
+      state.lines.patientLine = " MY MOTHER ";
+      std::vector<std::string> sources;
+      traceSpeech(state, nullptr, [&sources](std::string_view, const std::string& source) {
+        sources.push_back(source);
+      });
+      screen.typeKeys(std::string(tender ? c.tenderLine : c.otherLine) + "\r");
+      // The exit word's turn, with no chance pinned.
+      screen.setIdle([this](ScriptedConsole& keys) {
+        random = ScriptedRandom{};
+        random.byDefault(1, 0.9);
+        keys.typeKeys("qxq\r");
+      });
+      EXPECT_EQ(run(c.turnsSoFar), Outcome::End);
+      ASSERT_EQ(sources.size(), 1u);
+      if (tender)
+        EXPECT_EQ(sources[0], "tender key \" LONELY \" group 1 reply 1");
+      else
+        EXPECT_EQ(sources[0].rfind(c.otherSource, 0), 0u) << sources[0];
+    }
+  }
 }
 
 }  // namespace

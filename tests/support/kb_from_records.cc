@@ -70,6 +70,10 @@ KnowledgeBase kbFromRecords(const std::vector<std::string_view>& lines) {
         if (kb.careRoles.size() <= static_cast<std::size_t>(lastGroup)) kb.careRoles.resize(lastGroup + 1);
         kb.careRoles[lastGroup] = letter == 'C' ? CareRole::Care : CareRole::FollowUp;
         break;
+      case 'T':
+        if (kb.tenderGroups.size() <= static_cast<std::size_t>(lastGroup)) kb.tenderGroups.resize(lastGroup + 1);
+        kb.tenderGroups[lastGroup] = true;
+        break;
       case 'P':
         memorable = false;
         break;

@@ -1,4 +1,4 @@
-#include "platform/terminal_painter.h"
+#include "terminal/terminal_painter.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/paced_timeline.h"
+#include "terminal/paced_timeline.h"
 
 namespace zorva {
 

@@ -1,4 +1,4 @@
-#include "platform/delay_pacer.h"
+#include "terminal/delay_pacer.h"
 
 #include <algorithm>
 
