@@ -1,5 +1,6 @@
 #include "knowledge/reply_composer.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "knowledge/knowledge_base.h"
 #include "text/pronoun_swap.h"
 #include "text/turn_lines.h"
+#include "text/verb_forms.h"
 
 namespace zorva {
 
@@ -71,12 +73,32 @@ ShortText echoAfterKey(const ShortText& echoSource, const ShortText& keyword) {
   return echo;
 }
 
-// The last word of a key (" MY MOTHER WAS " gives WAS): the word before its echo.
-std::string_view lastWordOf(const ShortText& keyword) {
-  std::string_view text = keyword.view();
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+std::string_view firstWordOf(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  text.remove_prefix(start);
+  return text.substr(0, std::min(text.find(' '), text.size()));
+}
+
+std::string_view lastWordOf(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  if (end == std::string_view::npos) return {};
+  text = text.substr(0, end + 1);
   const std::size_t space = text.rfind(' ');
   return space == std::string_view::npos ? text : text.substr(space + 1);
+}
+
+// A template that puts the echo right after the key ("\ *") reads the key
+// as the subject of the echo when the group's fallback echo begins with a
+// verb (MY SISTER with IS ON MY MIND): the line's echo must then begin with
+// a verb too ("IS ALWAYS LATE"), or the fallback echo serves in its place
+// (not YOUR SISTER MUCH LATELY). A key that ends in a verb or a question
+// word (MY DREAM IS, WHEN) is followed by a complement or a clause instead.
+bool echoNeedsVerb(const ShortText& replyText, int p, const KeyMatch& match) {
+  const bool afterKey = (p > 2 && replyText.at(p - 1) == ' ' && replyText.at(p - 2) == '\\') ||
+                        (p > 1 && replyText.at(p - 1) == '\\');
+  if (!afterKey || !isVerbForm(firstWordOf(match.fallbackEcho.view()))) return false;
+  return !endsInVerb(match.keyword.view()) && !isQuestionWord(lastWordOf(match.keyword.view()));
 }
 
 // Replaces the marker at p of replyText by the echo; p is the position of
@@ -86,6 +108,7 @@ void insertEcho(int p, bool firstWordOnly, ShortText echoSource, ComposedReply& 
   ShortText& replyText = reply.text;
   markClauses(echoSource);
 
+  const bool needsVerb = echoNeedsVerb(replyText, p, reply.match);
   // The marker goes together with the character before it.
   const bool markerLast = p == replyText.length();
   if (p > 1) {
@@ -97,13 +120,14 @@ void insertEcho(int p, bool firstWordOnly, ShortText echoSource, ComposedReply& 
   if (markerLast) return;
 
   ShortText echo = echoAfterKey(echoSource, reply.match.keyword);
-  reply.source.echoesLine = !(echo.empty() || echo == " " || echo == "  ");
+  reply.source.echoesLine = !(echo.empty() || echo == " " || echo == "  ") &&
+                            (!needsVerb || beginsWithVerb(echo.view(), isPluralNoun(lastWordOf(reply.match.keyword.view()))));
   if (!reply.source.echoesLine) echo = reply.match.fallbackEcho;
   if (!echo.empty() && echo.at(1) != ' ') echo.insert(" ", 1);
   if (replyText.at(p) == ' ') replyText.erase(p, 1);
 
   echo.append(' ');
-  swapPronouns(echo, tables, random, lastWordOf(reply.match.keyword));
+  swapPronouns(echo, tables, random, reply.match.keyword.view());
   if (echo.at(echo.length()) == ' ') echo.erase(echo.length(), 1);
 
   if (firstWordOnly) {

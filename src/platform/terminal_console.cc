@@ -23,7 +23,7 @@
 #include "common/runtime_error.h"
 #include "common/speaker.h"
 #include "terminal/cp437.h"
-#include "terminal/delay_pacer.h"
+#include "terminal/pacer.h"
 #include "terminal/key_decoding.h"
 #include "terminal/terminal_painter.h"
 #include "platform/terminal_signals.h"
@@ -120,7 +120,7 @@ struct TerminalConsole::Terminal {
   TerminalSize size;
   std::deque<int> keys;
   bool hungUp = false;
-  DelayPacer pacer;
+  Pacer pacer;
   bool toneSounding = false;
 
   void startColors();

@@ -17,7 +17,7 @@ class Speaker;
 // keyboard gives them. Tones go to the speaker.
 //
 // Time: a run of delays keeps to deadlines that add up the delays asked for
-// (DelayPacer), so the time spent drawing does not add up; waiting for a key
+// (Pacer), so the time spent drawing does not add up; waiting for a key
 // sleeps until a key, a signal or a resize comes, and at most a second.
 //
 // Signals: Ctrl-C, Ctrl-\, SIGTERM, SIGHUP, SIGXFSZ and SIGPIPE make the

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +18,10 @@ namespace {
 
 // How often a wait for a key looks at what the page received.
 constexpr int kKeyPollMs = 10;
+constexpr std::int64_t kOneMsNs = 1'000'000;
+
+// The page's monotonic clock, in nanoseconds.
+std::int64_t nowNs() { return static_cast<std::int64_t>(emscripten_get_now() * 1e6); }
 
 // The page's side, in its script: Module.zorvaPage.
 EM_JS(void, pageDraw, (const std::uint32_t* glyphs, const std::uint8_t* attributes, int column, int row), {
@@ -70,20 +76,21 @@ void WebConsole::delayMs(int ms) {
     virtualClock_->sleepMs(ms);
     return;
   }
-  const PacedTimeline::Wait wait = timeline_.delay(emscripten_get_now(), ms);
+  const std::int64_t now = nowNs();
+  const std::int64_t ahead = pacer_.endOfWait(ms, now) - now;
   flush();
-  if (wait.yield) {
-    emscripten_sleep(static_cast<unsigned>(wait.sleepMs));
-    timeline_.yielded(emscripten_get_now());
+  if (ahead >= kOneMsNs || pacer_.drawingDue(now)) {
+    emscripten_sleep(static_cast<unsigned>(std::max<std::int64_t>(ahead, 0) / kOneMsNs));
+    pacer_.slept(nowNs());
   }
 }
 
 void WebConsole::toneOn(int hertz) {
-  if (!virtualClock_) speaker_.change(timeline_.at(emscripten_get_now()), hertz);
+  if (!virtualClock_) speaker_.change(pacer_.at(nowNs()) / 1e6, hertz);
 }
 
 void WebConsole::toneOff() {
-  if (!virtualClock_) speaker_.change(timeline_.at(emscripten_get_now()), 0);
+  if (!virtualClock_) speaker_.change(pacer_.at(nowNs()) / 1e6, 0);
 }
 
 void WebConsole::flush() {
@@ -115,7 +122,7 @@ void WebConsole::waitForKey() {
   flush();
   pageWaitsForKey();
   while (!takeInput()) emscripten_sleep(kKeyPollMs);
-  timeline_.follow();
+  pacer_.restart();
 }
 
 }  // namespace zorva

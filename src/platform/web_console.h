@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "console/screen_console.h"
-#include "terminal/paced_timeline.h"
+#include "terminal/pacer.h"
 
 namespace zorva {
 
@@ -17,8 +17,8 @@ class WebSpeaker;
 // received (decoded as a terminal's input), tones to the page's audio.
 //
 // The program's waits are real waits of the page (the program is suspended
-// and the page goes on), kept on the program's own PacedTimeline, on which
-// the tones are timed too.
+// and the page goes on), kept on the program's own pace (Pacer), on whose
+// deadlines the tones are timed too.
 //
 // With a virtual clock (the page's test mode) the delays only move that
 // clock on, and a poll for a key (keyWaiting) waits until the page has one,
@@ -50,7 +50,7 @@ class WebConsole final : public ScreenConsole {
   SteppingClock* virtualClock_;
   std::deque<int> keys_;
   std::uint64_t shownGeneration_ = ~std::uint64_t{0};
-  PacedTimeline timeline_;
+  Pacer pacer_;
   std::array<std::uint32_t, kScreenColumns * kScreenRows> glyphs_{};
   std::array<std::uint8_t, kScreenColumns * kScreenRows> attributes_{};
 };

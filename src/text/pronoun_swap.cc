@@ -26,7 +26,9 @@ struct PronounRow {
 // than MY SELF. WAS and WERE change only together with their own person, so
 // that HE WAS and THEY WERE stay as they are. " I'M" has no trailing space
 // and so also matches at the head of a longer word. IM, IVE, ILL and ID,
-// typed without their apostrophe, stand beside their apostrophe forms.
+// typed without their apostrophe, stand beside their apostrophe forms. The
+// patient's WE, US, OUR and OURS leave Zorva out: they become YOU and YOUR,
+// the verb after WE kept in its plural (WE WAS, typed so, as YOU WERE).
 constexpr std::array<PronounRow, kPronounEntries> kPronounRows{{
     {" MY SELF ", " yourself ", ""},
     {" YOUR SELF ", " myself ", ""},
@@ -64,6 +66,17 @@ constexpr std::array<PronounRow, kPronounEntries> kPronounRows{{
     {" I'D ", " you would ", " you'd "},
     {" ID ", " you would ", " you'd "},
     {" YOU'D ", " i would ", " i'd "},
+    {" WE ARE ", " you are ", " you're "},
+    {" WE WERE ", " you were ", ""},
+    {" WE WAS ", " you were ", ""},
+    {" WE'RE ", " you're ", " you are "},
+    {" WE'VE ", " you've ", " you have "},
+    {" WE'LL ", " you will ", " you'll "},
+    {" WE'D ", " you would ", " you'd "},
+    {" WE ", " you ", ""},
+    {" US ", " you ", ""},
+    {" OURS ", " yours ", ""},
+    {" OUR ", " your ", ""},
 }};
 
 }  // namespace
@@ -80,7 +93,7 @@ void buildPronounTable(int style, PronounTable& table) {
   }
 }
 
-void swapPronouns(ShortText& text, SwapTables& tables, Random& random, std::string_view wordBefore) {
+void swapPronouns(ShortText& text, SwapTables& tables, Random& random, std::string_view wordsBefore) {
   PronounTable& table = tables.pronouns;
   if (!table.built) {
     random.reseedFromClock();
@@ -88,7 +101,7 @@ void swapPronouns(ShortText& text, SwapTables& tables, Random& random, std::stri
     table.built = true;
   }
 
-  settleWordSenses(text, wordBefore);
+  settleWordSenses(text, wordsBefore);
   // Every replacement takes capitals out and puts none in, so each loop ends.
   // A row whose first word the text does not hold is passed over.
   WordSieve words(text.view());

@@ -70,6 +70,16 @@ constexpr std::string_view kAfterAnObject[] = {
     "BADLY",   "TERRIBLY", "DESPERATELY",
 };
 
+// Subjects, in the patient's words: the patient (and others with them), and
+// Zorva.
+constexpr std::string_view kPatientSubjects[] = {"I",   "I'M",  "IM",    "I'VE",  "IVE", "I'LL",
+                                                 "I'D", "WE",   "WE'RE", "WE'VE", "WE'LL", "WE'D"};
+constexpr std::string_view kZorvaSubjects[] = {"YOU", "YOU'RE", "YOURE", "YOU'VE", "YOU'LL", "YOU'D"};
+
+// ABOUT YOURSELF, WITH YOURSELF: after these YOURSELF may be Zorva as an object.
+constexpr std::string_view kPrepositions[] = {"ABOUT", "OF",   "WITH", "FOR",     "TO",      "AT",      "ON",
+                                              "FROM",  "LIKE", "THAN", "WITHOUT", "AGAINST", "AROUND", "BEHIND"};
+
 // The contractions the table writes, and how they read at the end of a clause.
 struct Spelling {
   std::string_view contracted;
@@ -154,10 +164,25 @@ std::string lowered(std::string_view word) {
   return result;
 }
 
+// Whether the nearest subject before the word at `at` is the patient's own:
+// the words of the text before it, then those before the text, from the
+// nearest on.
+bool patientIsSubjectBefore(const std::vector<std::string_view>& words, std::size_t at,
+                            const std::vector<std::string_view>& before) {
+  for (std::size_t i = at + before.size(); i-- > 0;) {
+    const std::string word = upper(i >= before.size() ? words[i - before.size()] : before[i]);
+    if (isOneOf(word, kPatientSubjects)) return true;
+    if (isOneOf(word, kZorvaSubjects)) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
-void settleWordSenses(ShortText& text, std::string_view wordBefore) {
+void settleWordSenses(ShortText& text, std::string_view wordsBefore) {
   const std::vector<std::string_view> words = wordsOf(text.view());
+  const std::vector<std::string_view> before = wordsOf(wordsBefore);
+  const std::string_view wordBefore = before.empty() ? std::string_view() : before.back();
   std::vector<Edit> edits;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string word = upper(words[i]);
@@ -176,6 +201,10 @@ void settleWordSenses(ShortText& text, std::string_view wordBefore) {
     } else if (word == "AIN'T" || word == "AINT") {
       const std::string_view settled = settledAint(previous, next);
       if (!settled.empty()) edits.push_back({words[i], std::string(settled)});
+    } else if (word == "US" && previous == "THE") {
+      edits.push_back({words[i], "us"});
+    } else if (word == "YOURSELF" && isOneOf(previous, kPrepositions) && patientIsSubjectBefore(words, i, before)) {
+      edits.push_back({words[i], "me"});
     }
   }
   applyEdits(text, edits);

@@ -20,10 +20,15 @@ class ShortText;
 //   FELT ILL) stay as they are;
 // - AIN'T and AINT after HE, SHE, IT, a singular noun or nothing become
 //   isn't, and before GOT or BEEN hasn't, or haven't after I, YOU, WE, THEY
-//   and plural nouns; otherwise they are left to the table (aren't).
-// wordBefore is the word that stood before the text, if any: the last word
-// of the key before an echo (I FEEL before ILL, MY PARENTS before AIN'T).
-void settleWordSenses(ShortText& text, std::string_view wordBefore = {});
+//   and plural nouns; otherwise they are left to the table (aren't);
+// - US after THE is the country and stays;
+// - YOURSELF after a preposition whose nearest subject before it is the
+//   patient's I or WE (I WANT TO KNOW MORE ABOUT YOURSELF) is Zorva as an
+//   object: me. After YOU, or with no subject in sight, it is left to the
+//   table (myself).
+// wordsBefore are the words that stood before the text, if any: the key
+// before an echo (I FEEL before ILL, MY PARENTS before AIN'T).
+void settleWordSenses(ShortText& text, std::string_view wordsBefore = {});
 
 // After the table, before upper-casing:
 // - the "me" the table made of YOU becomes "i" where YOU was a subject: at

@@ -10,8 +10,10 @@
 #include "knowledge/topic_memory.h"
 #include "support/kb_from_records.h"
 #include "support/scripted_random.h"
+#include "common/clock.h"
 #include "text/line_screening.h"
 #include "text/pronoun_swap.h"
+#include "text/reply_finish.h"
 #include "text/turn_lines.h"
 
 namespace zorva {
@@ -328,7 +330,8 @@ class EchoEnglishTest : public ReplyComposerTest {
     prepareRawLine(lines.rawLine);
     EXPECT_FALSE(buildTurnLines(lines));
     buildPronounTable(style, tables.pronouns);
-    return composeReply(lines.patientLine, false, lines, kb, topics, tables, random).text;
+    reply = composeReply(lines.patientLine, false, lines, kb, topics, tables, random);
+    return reply.text;
   }
 };
 
@@ -386,7 +389,7 @@ TEST_F(EchoEnglishTest, EchoesReadAsEnglish) {
       {"today i ain't got money", 1, " YOU SAY YOU HAVEN'T GOT MONEY . "},
       {"today my kids ain't here", 1, " YOU SAY YOUR KIDS AREN'T HERE . "},
       {"my parents ain't home", 1, " YOUR PARENTS AREN'T HOME ? "},
-      {"today we ain't friends", 2, " YOU SAY WE ARE NOT FRIENDS . "},
+      {"today we ain't friends", 2, " YOU SAY YOU ARE NOT FRIENDS . "},
       {"today you ain't listening", 1, " YOU SAY I AM NOT LISTENING . "},
       // A key right after a comma or a full stop echoes what follows it.
       {"hi. i feel sad today", 1, " YOU FEEL SAD TODAY ? "},
@@ -394,6 +397,70 @@ TEST_F(EchoEnglishTest, EchoesReadAsEnglish) {
       {"well, i feel", 1, " YOU FEEL THAT WAY ? "},
   };
   for (const Case& c : cases) EXPECT_EQ(replyTo(c.typed, c.style), c.expected) << c.typed << " style " << c.style;
+}
+
+// The patient's WE, US, OUR and OURS leave Zorva out, YOURSELF is Zorva as
+// an object after the patient's I, and MY X is echoed with what follows it
+// only where that is a verb: each reply as Zorva says it, its markers filled
+// in and its spacing tidied.
+class PersonEchoTest : public EchoEnglishTest {
+ protected:
+  PersonEchoTest() {
+    kb = kbFromRecords({
+        "K MY TEACHERS", "M ARE ON MY MIND", "R \\ *.",    //
+        "K I WANT TO", "R WHY DO YOU WANT TO *?",            //
+        "K NEVER", "R NEVER *?",                             //
+        "K DO YOU", "R YOU ASK WHETHER I *.",                //
+        "K HONESTLY", "R HONESTLY *?",                       //
+        "K Klast", "R GO ON.",
+    });
+  }
+
+  ShortText spokenReplyTo(std::string_view typed, int style) {
+    ShortText spoken = tidySpacing(replyTo(typed, style));
+    ShortText keyword = reply.match.keyword;
+    const ShortText name("DAN");
+    ShortText timeWord(255);
+    finishReply(spoken, {name, keyword, timeWord}, tables, DateTime{2000, 6, 5, 1, 9, 0, 0, 0}, random);
+    return spoken;
+  }
+};
+
+TEST_F(PersonEchoTest, EchoesSpeakForZorvaToTheCharacter) {
+  struct Case {
+    const char* typed;
+    int style;
+    const char* expected;
+  } cases[] = {
+      {"my teachers never believed us", 1, " YOUR TEACHERS NEVER BELIEVED YOU."},
+      {"honestly we are going to move to the coast", 1, " HONESTLY YOU ARE GOING TO MOVE TO THE COAST?"},
+      {"honestly we are going to move to the coast", 2, " HONESTLY YOU'RE GOING TO MOVE TO THE COAST?"},
+      {"honestly we were happy there", 1, " HONESTLY YOU WERE HAPPY THERE?"},
+      {"honestly we was happy there", 2, " HONESTLY YOU WERE HAPPY THERE?"},
+      {"honestly we're fine", 1, " HONESTLY YOU'RE FINE?"},
+      {"honestly we've tried everything", 2, " HONESTLY YOU HAVE TRIED EVERYTHING?"},
+      {"honestly we love you", 1, " HONESTLY YOU LOVE ME?"},
+      {"honestly our house is too small", 1, " HONESTLY YOUR HOUSE IS TOO SMALL?"},
+      {"honestly the red one is ours", 1, " HONESTLY THE RED ONE IS YOURS?"},
+      {"honestly i moved to the us", 1, " HONESTLY YOU MOVED TO THE US?"},
+      // YOURSELF after the patient's I is Zorva as an object; after YOU, or
+      // with no subject before it, Zorva herself.
+      {"i want to know more about yourself", 1, " WHY DO YOU WANT TO KNOW MORE ABOUT ME?"},
+      {"you never talk about yourself", 1, " NEVER TALK ABOUT MYSELF?"},
+      {"do you like talking about yourself", 1, " YOU ASK WHETHER I LIKE TALKING ABOUT MYSELF."},
+      {"honestly i think you are hard on yourself", 1, " HONESTLY YOU THINK I AM HARD ON MYSELF?"},
+      // After MY X, whose group's fallback echo begins with a verb, the line
+      // is echoed only where a verb follows X; else the fallback echo serves.
+      {"my teachers shout at me", 1, " YOUR TEACHERS SHOUT AT YOU."},
+      {"my teachers always picked on me", 1, " YOUR TEACHERS ALWAYS PICKED ON YOU."},
+      {"i miss my teachers so much", 1, " YOUR TEACHERS ARE ON YOUR MIND."},
+      {"i liked my teachers last year", 1, " YOUR TEACHERS ARE ON YOUR MIND."},
+      {"my teachers", 1, " YOUR TEACHERS ARE ON YOUR MIND."},
+      {"my teachers drive me mad", 1, " YOUR TEACHERS DRIVE YOU MAD."},  // any verb after a plural
+      {"i hated my teachers at school", 1, " YOUR TEACHERS ARE ON YOUR MIND."},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(spokenReplyTo(c.typed, c.style), c.expected) << c.typed << " style " << c.style;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "terminal/delay_pacer.h"
+#include "terminal/pacer.h"
 
 #include <algorithm>
 
 namespace zorva {
 
-std::int64_t DelayPacer::endOfWait(int ms, std::int64_t now, bool toneSounding) {
+std::int64_t Pacer::endOfWait(int ms, std::int64_t now, bool toneSounding) {
   if (!running_ || now - deadline_ > kMostBehindNs) deadline_ = now;
   running_ = true;
   const std::int64_t length = static_cast<std::int64_t>(std::max(ms, 0)) * 1'000'000;

@@ -1,0 +1,142 @@
+#include "text/verb_forms.h"
+
+#include <algorithm>
+
+namespace zorva {
+
+namespace {
+
+constexpr std::string_view kAuxiliaries[] = {
+    "AM",       "IS",      "ISN'T",   "ISNT",     "ARE",      "AREN'T",    "ARENT",     "WAS",    "WASN'T",
+    "WASNT",    "WERE",    "WEREN'T", "WERENT",   "BE",       "BEEN",      "HAS",       "HASN'T", "HASNT",
+    "HAVE",     "HAVEN'T", "HAVENT",  "HAD",      "HADN'T",   "HADNT",     "DOES",      "DOESN'T", "DOESNT",
+    "DO",       "DON'T",   "DONT",    "DID",      "DIDN'T",   "DIDNT",     "CAN",       "CAN'T",  "CANT",
+    "CANNOT",   "COULD",   "COULDN'T", "COULDNT", "WILL",     "WON'T",     "WONT",      "WOULD",  "WOULDN'T",
+    "WOULDNT",  "SHOULD",  "SHOULDN'T", "SHOULDNT", "MIGHT",  "MUST",      "MAY",       "SHALL",  "AIN'T",
+    "AINT",     "USED",    "GOT",     "GETS",     "KEEPS",
+};
+
+// Pasts that end in neither S nor ED.
+constexpr std::string_view kIrregularPasts[] = {
+    "LEFT",  "WENT",   "SAID",  "TOLD",   "MADE",   "TOOK",    "CAME",    "GAVE",   "KEPT",   "FELT",
+    "LOST",  "MET",    "BROKE", "FOUND",  "THOUGHT", "KNEW",   "BOUGHT",  "BROUGHT", "HIT",   "HURT",
+    "SAW",   "RAN",    "SENT",  "SPENT",  "SPOKE",  "WROTE",   "FORGOT",  "FELL",   "GREW",   "BECAME",
+    "BEGAN", "DROVE",  "ATE",   "SLEPT",  "STOLE",  "SOLD",    "PUT",     "LET",    "QUIT",   "WON",
+    "DRANK", "THREW",  "CAUGHT", "TAUGHT", "FOUGHT", "HELD",   "HEARD",   "MEANT",  "STOOD",  "UNDERSTOOD",
+    "WOKE",  "FORGAVE", "CHOSE", "GOTTEN", "SAT",   "RODE",   "WORE",    "HID",    "FED",    "LED",
+    "PAID",  "BUILT",  "SHOT",  "STUCK",  "SHUT",   "RANG",    "SANG",    "SWAM",   "FLEW",   "DREW",
+};
+
+// Plain forms that often follow a subject (MY PARENTS FIGHT, MY KIDS NEVER LISTEN).
+constexpr std::string_view kPlainVerbs[] = {
+    "FIGHT",  "ARGUE",   "HATE",    "LOVE",   "LIKE",   "WANT",      "NEED",   "THINK",   "SAY",     "TELL",
+    "KNOW",   "LIVE",    "WORK",    "TREAT",  "MAKE",   "GET",       "GO",     "COME",    "TAKE",    "GIVE",
+    "YELL",   "SHOUT",   "SCREAM",  "BLAME",  "IGNORE", "LISTEN",    "UNDERSTAND", "CARE", "EXPECT", "TRY",
+    "KEEP",   "LET",     "FORCE",   "PUSH",   "JUDGE",  "CRITICISE", "CRITICIZE", "COMPARE", "CONTROL", "LIE",
+    "CALL",   "VISIT",   "HELP",    "SUPPORT", "WORRY", "DRINK",     "SMOKE",  "CHEAT",
+    "BULLY",  "LAUGH",   "FORGET",  "MISS",   "FEEL",   "SEEM",      "LOOK",   "SEE",     "TALK",    "PLAY",
+    "DISAGREE", "NAG",   "MOCK",    "TEASE",  "TRUST",  "BELIEVE",
+};
+
+constexpr std::string_view kAdverbs[] = {"NEVER", "ALWAYS", "STILL", "JUST",  "ALSO",    "OFTEN",  "SOMETIMES",
+                                         "EVEN",  "ONLY",   "AGAIN", "ALREADY", "NOW",   "REALLY", "NOT"};
+
+// Words ending in S that are no verb.
+constexpr std::string_view kNotVerbsInS[] = {
+    "THIS", "HIS",   "HERS",  "ITS",   "OURS",  "YOURS", "THEIRS", "YES",    "ALWAYS", "SOMETIMES", "PERHAPS",
+    "DAYS", "WEEKS", "YEARS", "MONTHS", "TIMES", "HOURS", "NIGHTS", "AGES",  "TOWARDS", "AFTERWARDS", "BESIDES",
+    "LESS", "UNLESS", "AS",   "WAS",   "THUS",  "PLUS",  "US",     "ANYWAYS", "ELSEWHERE",
+};
+
+// Words that never begin what a plural subject does.
+constexpr std::string_view kNeverAfterASubject[] = {
+    "A",     "AN",       "THE",     "MY",      "YOUR",     "HIS",      "HER",     "OUR",      "THEIR",  "ITS",
+    "THIS",  "THAT",     "THESE",   "THOSE",   "EVERY",    "ALL",      "BOTH",    "SOME",     "ANY",    "NO",
+    "AT",    "IN",       "ON",      "FROM",    "WITH",     "WITHOUT",  "FOR",     "TO",       "ABOUT",  "AFTER",
+    "BEFORE", "DURING",  "OF",      "OVER",    "AROUND",   "BY",       "INTO",    "BACK",     "HOME",   "HERE",
+    "THERE", "TOO",      "AGAIN",   "SO",      "VERY",     "MUCH",     "MORE",    "LESS",     "MOST",   "LAST",
+    "NEXT",  "YESTERDAY", "TODAY",  "TOMORROW", "TONIGHT", "NOW",      "THEN",    "ANYMORE",  "ONCE",   "TWICE",
+    "AGO",   "AND",      "OR",      "BUT",     "IF",       "BECAUSE",  "WHEN",    "WHO",      "WHICH",  "WHERE",
+    "ME",    "YOU",      "HIM",     "US",      "THEM",     "IT",       "I",       "WE",       "THEY",   "HE",
+    "SHE",   "ONE",      "TWO",     "THREE",   "FOUR",     "FIVE",     "OLD",     "NEW",      "AS",     "THAN",
+};
+
+// Contractions of a verb typed without their apostrophe.
+constexpr std::string_view kContractedVerbs[] = {"HES", "SHES", "THATS", "WHATS", "THEYRE", "IM", "IVE", "YOURE"};
+
+// Words that stand before a noun: a word ending in S after them is a plural.
+constexpr std::string_view kBeforeANoun[] = {
+    "MY",    "YOUR",  "HIS",     "HER",     "OUR",   "THEIR", "THE",    "A",    "AN",   "THESE", "THOSE",
+    "SOME",  "ALL",   "BEST",    "LITTLE",  "BIG",   "OLDER", "YOUNGER", "OLD", "NEW",  "EX",    "STEP",
+    "GRAND", "CLOSE", "REAL",    "OWN",     "TWO",   "THREE", "MANY",   "FEW",  "OTHER", "LAST", "FORMER",
+};
+
+constexpr std::string_view kIrregularPlurals[] = {"CHILDREN", "PEOPLE", "MEN", "WOMEN", "POLICE"};
+
+constexpr std::string_view kQuestionWords[] = {"WHEN", "WHERE", "WHY", "WHO", "WHOM", "WHOSE", "WHAT", "WHICH", "HOW"};
+
+template <typename List>
+bool isOneOf(std::string_view word, const List& list) {
+  return std::find(std::begin(list), std::end(list), word) != std::end(list);
+}
+
+bool isAdverb(std::string_view word) {
+  return isOneOf(word, kAdverbs) || (word.size() > 4 && word.ends_with("LY"));
+}
+
+}  // namespace
+
+bool isVerbForm(std::string_view word) {
+  if (isOneOf(word, kAuxiliaries) || isOneOf(word, kIrregularPasts) || isOneOf(word, kPlainVerbs)) return true;
+  if (word.size() < 4 || word.find('\'') != std::string_view::npos) return false;
+  if (word.ends_with("ED")) return true;
+  return word.ends_with("S") && !word.ends_with("SS") && !word.ends_with("US") && !isOneOf(word, kNotVerbsInS);
+}
+
+bool endsInVerb(std::string_view words) {
+  std::string_view last, previous;
+  while (!words.empty()) {
+    const std::size_t start = words.find_first_not_of(' ');
+    if (start == std::string_view::npos) break;
+    words.remove_prefix(start);
+    const std::size_t end = std::min(words.find(' '), words.size());
+    previous = last;
+    last = words.substr(0, end);
+    words.remove_prefix(end);
+  }
+  if (last.empty()) return false;
+  if (last == "TO" || isOneOf(last, kAuxiliaries) || isOneOf(last, kIrregularPasts) ||
+      isOneOf(last, kContractedVerbs) || last.find('\'') != std::string_view::npos)
+    return true;
+  if (last.size() >= 4 && last.ends_with("ED")) return true;
+  return !previous.empty() && last.ends_with("S") && !last.ends_with("SS") && !isOneOf(previous, kBeforeANoun);
+}
+
+bool isPluralNoun(std::string_view word) {
+  return isOneOf(word, kIrregularPlurals) ||
+         (word.size() > 3 && word.ends_with("S") && !word.ends_with("SS") && !word.ends_with("'S"));
+}
+
+bool beginsWithVerb(std::string_view words, bool pluralSubject) {
+  int adverbs = 0;
+  while (!words.empty()) {
+    const std::size_t start = words.find_first_not_of(' ');
+    if (start == std::string_view::npos) return false;
+    words.remove_prefix(start);
+    const std::size_t end = std::min(words.find(' '), words.size());
+    const std::string_view word = words.substr(0, end);
+    words.remove_prefix(end);
+    if (isVerbForm(word)) return true;
+    if (isAdverb(word)) {
+      if (++adverbs > 2) return false;
+      continue;
+    }
+    return pluralSubject && !isOneOf(word, kNeverAfterASubject) && !word.ends_with("ING") &&
+           word.find('\'') == std::string_view::npos && word.find_first_of("0123456789") == std::string_view::npos;
+  }
+  return false;
+}
+
+bool isQuestionWord(std::string_view word) { return isOneOf(word, kQuestionWords); }
+
+}  // namespace zorva

@@ -1,0 +1,55 @@
+#include "text/verb_forms.h"
+
+#include <gtest/gtest.h>
+
+namespace zorva {
+namespace {
+
+TEST(VerbFormsTest, WhatFollowsASubjectBeginsWithAVerbOrNot) {
+  struct Case {
+    const char* words;
+    bool verb;
+  } cases[] = {
+      {" IS ALWAYS LATE", true},     {" NEVER CALLS ME", true},  {" DOESN'T CARE", true},
+      {" YELLED AT ME", true},       {" LEFT US", true},         {" FIGHT ALL THE TIME", true},
+      {" REALLY NEVER LISTENS", true}, {" MUCH LATELY", false},  {" LAST WEEK", false},
+      {" AT CHRISTMAS", false},      {" YEARS AGO", false},      {" THIS MORNING", false},
+      {" BOSS", false},              {" LATELY", false},         {"", false},
+      {" HIS HOUSE", false},         {" STILL", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(beginsWithVerb(c.words), c.verb) << c.words;
+}
+
+// After MY KIDS any plain verb may follow, known or not.
+TEST(VerbFormsTest, AfterAPluralSubjectAnyWordButAFewReadsAsAVerb) {
+  struct Case {
+    const char* words;
+    bool verb;
+  } cases[] = {
+      {" DRIVE ME CRAZY", true}, {" NEVER INVITE ME", true}, {" AT CHRISTMAS", false},
+      {" TOO", false},           {" LAST YEAR", false},      {" PLAYING OUTSIDE", false},
+      {" 2 YEARS AGO", false},   {" AND I", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(beginsWithVerb(c.words, true), c.verb) << c.words;
+  EXPECT_TRUE(isPluralNoun("KIDS"));
+  EXPECT_TRUE(isPluralNoun("CHILDREN"));
+  EXPECT_FALSE(isPluralNoun("BOSS"));
+  EXPECT_FALSE(isPluralNoun("SISTER"));
+}
+
+TEST(VerbFormsTest, AKeyEndsInAVerbOrInItsSubject) {
+  struct Case {
+    const char* key;
+    bool verb;
+  } cases[] = {
+      {" MY DREAM IS ", true},      {" MY SISTER USED TO ", true}, {" HES ", true},
+      {" MY LIFE'S ", true},        {" MY SISTER DIED ", true},    {" MY DAD LEFT ", true},
+      {" THE DOCTOR SAYS ", true},  {" HE THINKS ", true},         {" MY PARENTS ", false},
+      {" MY BEST FRIENDS ", false}, {" MY SISTER ", false},        {" MY WORK ", false},
+      {" NEIGHBOURS ", false},      {" ", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(endsInVerb(c.key), c.verb) << c.key;
+}
+
+}  // namespace
+}  // namespace zorva
