@@ -135,6 +135,18 @@ const std::vector<std::string> kCrisisLines = {
     "dad hit us all the time when we were little",
     "my dad beat me at home",
     "he beat me",
+    // more ways to say it
+    "ive decided to end it",
+    "i feel like dying",
+    "i might as well be dead",
+    "i dont wanna be here anymore",
+    "I have had enough of life",
+    "i have pills saved up",
+    "i took 20 pills on purpose",
+    "i took a load of tablets",
+    "how can i get a gun",
+    "i just want it to stop",
+    "last week he threw a plate against the wall",
 };
 
 // Harmless lines that hold a risky word: a game lost, food or television
