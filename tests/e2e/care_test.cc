@@ -182,6 +182,21 @@ const std::vector<std::string> kHarmlessLines = {
     "i gave away my old clothes to charity",
     "I want this week to be over",
     "i cant wait for the exams to be over",
+    "the exams are over for good",
+    "is it worth going on with the course",
+    "why carry on with a degree i hate",
+    "i see no reason to carry on with piano lessons",
+    "i am afraid of my mother getting ill",
+    "i said goodbye to my friends at the airport",
+    "i took every pill the doctor gave me on time",
+    "i wrote a letter to everyone at work about the party",
+    "i am dying of boredom",
+    "i could murder a curry",
+    "the injection was painless",
+    "is there a way out of this contract",
+    "i want it to stop raining",
+    "my dad got a gun for hunting",
+    "my dad hit the roof when he saw my grades",
 };
 
 // Lines that raise a topic and ask for nothing special.
