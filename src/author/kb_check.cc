@@ -86,6 +86,7 @@ class Checker {
   void checkKey(std::size_t index, std::map<std::string, std::size_t>& seen, const KeyIndex& answering);
   bool canMatch(const ShortText& key) const;
   void checkGroups();
+  void checkSharedReplies();
   void checkFallback();
   void countFigures();
 
@@ -114,6 +115,7 @@ void Checker::run(const std::vector<Record>& records, const DataFileSummary& sum
   for (std::size_t i = 0; i < kb_.keyList.size(); ++i)
     checkKey(i, seen, kb_.isFollowUpGroup(kb_.keyList[i].groupNumber) ? answeringIndex : ordinaryIndex);
   checkGroups();
+  checkSharedReplies();
   checkCareGroups(check_, check_.findings);
   checkFallback();
   countFigures();
@@ -227,6 +229,28 @@ void Checker::checkGroups() {
       add(line, KbSeverity::Warning,
           "group of the key " + quoted(key.text) +
               " has templates with * or _ but no M record: when the key ends the line the echo is empty");
+    }
+  }
+}
+
+// Each group says its replies in turn, so a text that two groups share can
+// come three times in one talk, however well each group avoids repeating
+// itself.
+void Checker::checkSharedReplies() {
+  if (replyLines_.size() != kb_.replyList.size()) return;  // the parse stopped: lines and replies differ
+  std::map<std::string_view, std::size_t> firstKeyOfText;  // reply text to the index of its group's first key
+  for (std::size_t i = 0; i < kb_.keyList.size(); ++i) {
+    const KeyNode& key = kb_.keyList[i];
+    if (i > 0 && kb_.keyList[i - 1].groupNumber == key.groupNumber) continue;
+    for (int n = 1; n <= key.replyCount; ++n) {
+      const ShortText& reply = kb_.replyOf(key, n);
+      if (isQuitReply(reply)) continue;
+      const auto [first, inserted] = firstKeyOfText.emplace(reply.view(), i);
+      if (inserted || kb_.keyList[first->second].groupNumber == key.groupNumber) continue;
+      add(replyLines_[key.firstReply + n - 1], KbSeverity::Warning,
+          "reply " + quoted(reply) + " stands also in the group of the key " + quoted(kb_.keyList[first->second].text) +
+              " on line " + std::to_string(check_.keyLines[first->second]) +
+              ": each group says it in turn, so it may come three times in one talk");
     }
   }
 }

@@ -55,8 +55,8 @@ struct KbCheck {
 // group without replies, a template with more than one echo marker, and the
 // quit reply X949 sharing its group with other replies. Warnings: more than 420
 // groups (older readers of the format stop there), an M or S text cut at 25
-// characters, echo templates without a fallback echo, and echo markers in the
-// fallback's group.
+// characters, echo templates without a fallback echo, echo markers in the
+// fallback's group, and a reply text that stands in two groups.
 // The care, follow-up and tender groups have checks of their own
 // (kb_care_check.h).
 KbCheck checkKnowledgeBase(std::string_view bytes);

@@ -73,13 +73,6 @@ ShortText echoAfterKey(const ShortText& echoSource, const ShortText& keyword) {
   return echo;
 }
 
-std::string_view firstWordOf(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  text.remove_prefix(start);
-  return text.substr(0, std::min(text.find(' '), text.size()));
-}
-
 std::string_view lastWordOf(std::string_view text) {
   const std::size_t end = text.find_last_not_of(' ');
   if (end == std::string_view::npos) return {};
@@ -97,7 +90,7 @@ std::string_view lastWordOf(std::string_view text) {
 bool echoNeedsVerb(const ShortText& replyText, int p, const KeyMatch& match) {
   const bool afterKey = (p > 2 && replyText.at(p - 1) == ' ' && replyText.at(p - 2) == '\\') ||
                         (p > 1 && replyText.at(p - 1) == '\\');
-  if (!afterKey || !isVerbForm(firstWordOf(match.fallbackEcho.view()))) return false;
+  if (!afterKey || !beginsAsPredicate(match.fallbackEcho.view())) return false;
   return !endsInVerb(match.keyword.view()) && !isQuestionWord(lastWordOf(match.keyword.view()));
 }
 
@@ -121,7 +114,7 @@ void insertEcho(int p, bool firstWordOnly, ShortText echoSource, ComposedReply& 
 
   ShortText echo = echoAfterKey(echoSource, reply.match.keyword);
   reply.source.echoesLine = !(echo.empty() || echo == " " || echo == "  ") &&
-                            (!needsVerb || beginsWithVerb(echo.view(), isPluralNoun(lastWordOf(reply.match.keyword.view()))));
+                            (!needsVerb || beginsWithVerb(echo.view(), takesPlainVerbs(lastWordOf(reply.match.keyword.view()))));
   if (!reply.source.echoesLine) echo = reply.match.fallbackEcho;
   if (!echo.empty() && echo.at(1) != ' ') echo.insert(" ", 1);
   if (replyText.at(p) == ' ') replyText.erase(p, 1);

@@ -39,7 +39,8 @@ constexpr std::string_view kPlainVerbs[] = {
 };
 
 constexpr std::string_view kAdverbs[] = {"NEVER", "ALWAYS", "STILL", "JUST",  "ALSO",    "OFTEN",  "SOMETIMES",
-                                         "EVEN",  "ONLY",   "AGAIN", "ALREADY", "NOW",   "REALLY", "NOT"};
+                                         "EVEN",  "ONLY",   "AGAIN", "ALREADY", "NOW",   "REALLY", "NOT",
+                                         "ELSE"};  // NO ONE ELSE KNOWS
 
 // Words ending in S that are no verb.
 constexpr std::string_view kNotVerbsInS[] = {
@@ -71,7 +72,7 @@ constexpr std::string_view kBeforeANoun[] = {
     "GRAND", "CLOSE", "REAL",    "OWN",     "TWO",   "THREE", "MANY",   "FEW",  "OTHER", "LAST", "FORMER",
 };
 
-constexpr std::string_view kIrregularPlurals[] = {"CHILDREN", "PEOPLE", "MEN", "WOMEN", "POLICE"};
+constexpr std::string_view kIrregularPlurals[] = {"CHILDREN", "PEOPLE", "MEN", "WOMEN", "POLICE", "COPS"};
 
 constexpr std::string_view kQuestionWords[] = {"WHEN", "WHERE", "WHY", "WHO", "WHOM", "WHOSE", "WHAT", "WHICH", "HOW"};
 
@@ -112,9 +113,17 @@ bool endsInVerb(std::string_view words) {
   return !previous.empty() && last.ends_with("S") && !last.ends_with("SS") && !isOneOf(previous, kBeforeANoun);
 }
 
-bool isPluralNoun(std::string_view word) {
-  return isOneOf(word, kIrregularPlurals) ||
+bool takesPlainVerbs(std::string_view word) {
+  return isOneOf(word, kIrregularPlurals) || word == "I" || word == "YOU" || word == "WE" || word == "THEY" ||
          (word.size() > 3 && word.ends_with("S") && !word.ends_with("SS") && !word.ends_with("'S"));
+}
+
+bool beginsAsPredicate(std::string_view words) {
+  const std::size_t start = words.find_first_not_of(' ');
+  if (start == std::string_view::npos) return false;
+  words.remove_prefix(start);
+  const std::string_view word = words.substr(0, std::min(words.find(' '), words.size()));
+  return isVerbForm(word) && !isOneOf(word, kPlainVerbs) && word != "DO" && word != "BE";
 }
 
 bool beginsWithVerb(std::string_view words, bool pluralSubject) {

@@ -29,9 +29,15 @@ bool endsInVerb(std::string_view words);
 // counts as one.
 bool beginsWithVerb(std::string_view words, bool pluralSubject = false);
 
-// Whether a word in capitals names more than one: ends in S but not in SS
-// (PARENTS, KIDS), or is a plural such as CHILDREN or PEOPLE.
-bool isPluralNoun(std::string_view word);
+// Whether a word in capitals is followed by the plain form of a verb: a
+// plural noun (ends in S but not in SS, as PARENTS, or is one such as
+// CHILDREN), or I, YOU, WE or THEY.
+bool takesPlainVerbs(std::string_view word);
+
+// Whether words in capitals begin with a verb in a form that only follows
+// its subject (IS ON MY MIND, HURTS, GOT INVOLVED), not a plain form that
+// may stand alone (DO IT, LIKE THIS, VISIT).
+bool beginsAsPredicate(std::string_view words);
 
 // Whether the word asks a question (WHEN, WHY, WHO, ...): a clause follows
 // it, with its own subject.

@@ -107,6 +107,8 @@ TEST(KbCheckTest, EachFaultIsFoundOnItsLine) {
       {{"K DIE", "C", "R 1", "K NO", "F", "T", "R 2", "K Klast", "R GO ON."}, 4, KbSeverity::Error,
        "follow-up group of the key \" NO \" is marked tender too"},
       {{"K A", "R 1", "K Klast", "T", "R GO ON."}, 3, KbSeverity::Error, "the fallback's group is marked tender"},
+      {{"K A", "R SAME.", "R 1", "K B", "R 2", "R SAME.", "K Klast", "R GO ON."}, 6, KbSeverity::Warning,
+       "reply \" SAME. \" stands also in the group of the key \" A \" on line 1"},
   };
   for (const Case& c : cases) {
     const KbCheck check = checkKnowledgeBase(crlf(c.lines));
@@ -157,7 +159,7 @@ TEST(KbCheckTest, MoreThan420GroupsIsAWarningWhereGroup421Begins) {
   std::vector<std::string> lines;
   for (int g = 1; g <= 421; ++g) {
     lines.push_back("K KEY" + std::to_string(g));
-    lines.push_back("R REPLY.");
+    lines.push_back("R REPLY " + std::to_string(g) + ".");  // each its own: no reply shared
   }
   lines.push_back("K Klast");
   lines.push_back("R GO ON.");

@@ -15,7 +15,7 @@ TEST(VerbFormsTest, WhatFollowsASubjectBeginsWithAVerbOrNot) {
       {" REALLY NEVER LISTENS", true}, {" MUCH LATELY", false},  {" LAST WEEK", false},
       {" AT CHRISTMAS", false},      {" YEARS AGO", false},      {" THIS MORNING", false},
       {" BOSS", false},              {" LATELY", false},         {"", false},
-      {" HIS HOUSE", false},         {" STILL", false},
+      {" HIS HOUSE", false},         {" STILL", false},          {" ELSE KNOWS", true},
   };
   for (const Case& c : cases) EXPECT_EQ(beginsWithVerb(c.words), c.verb) << c.words;
 }
@@ -31,10 +31,19 @@ TEST(VerbFormsTest, AfterAPluralSubjectAnyWordButAFewReadsAsAVerb) {
       {" 2 YEARS AGO", false},   {" AND I", false},
   };
   for (const Case& c : cases) EXPECT_EQ(beginsWithVerb(c.words, true), c.verb) << c.words;
-  EXPECT_TRUE(isPluralNoun("KIDS"));
-  EXPECT_TRUE(isPluralNoun("CHILDREN"));
-  EXPECT_FALSE(isPluralNoun("BOSS"));
-  EXPECT_FALSE(isPluralNoun("SISTER"));
+  EXPECT_TRUE(takesPlainVerbs("KIDS"));
+  EXPECT_TRUE(takesPlainVerbs("CHILDREN"));
+  EXPECT_TRUE(takesPlainVerbs("I"));
+  EXPECT_FALSE(takesPlainVerbs("BOSS"));
+  EXPECT_FALSE(takesPlainVerbs("SISTER"));
+}
+
+// The fallback echo of a group whose key is the subject goes on from it.
+TEST(VerbFormsTest, AFallbackEchoBeginsAsAPredicateOrNot) {
+  for (const char* predicate : {" IS ON MY MIND ", " ARE ON MY MIND ", " HURTS ", " GOT INVOLVED ", " WON'T STOP "})
+    EXPECT_TRUE(beginsAsPredicate(predicate)) << predicate;
+  for (const char* other : {" DO IT ", " LIKE THIS ", " VISIT ", " SITUATION ", " ", ""})
+    EXPECT_FALSE(beginsAsPredicate(other)) << other;
 }
 
 TEST(VerbFormsTest, AKeyEndsInAVerbOrInItsSubject) {
