@@ -4,6 +4,7 @@
 
 #include "knowledge/data_file.h"
 #include "knowledge/knowledge_base.h"
+#include "platform/posix_files.h"
 
 namespace zorva {
 
@@ -48,7 +49,8 @@ std::string shippedDataFolder() { return std::string(ZORVA_SOURCE_DIR) + "/data"
 
 std::string shippedDataFile() {
   const std::string path = shippedDataFolder() + "/ZORVA.DAT";
-  return readDataFile(path).bytes;
+  PosixFiles files;
+  return readDataFile(files, path, "").bytes;
 }
 
 KnowledgeBase shippedKnowledgeBase() {

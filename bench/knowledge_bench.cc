@@ -15,6 +15,7 @@
 #include "knowledge/knowledge_base.h"
 #include "knowledge/reply_composer.h"
 #include "knowledge/topic_memory.h"
+#include "platform/posix_files.h"
 #include "text/line_screening.h"
 #include "text/pronoun_swap.h"
 #include "text/reply_finish.h"
@@ -43,8 +44,9 @@ void BM_ReadAndParseShippedDataFile(benchmark::State& state) {
   const std::string path = shippedDataFolder() + "/ZORVA.DAT";
   QuietListener listener;
   KnowledgeBase kb;
+  PosixFiles files;
   for (auto _ : state) {
-    const DataFileBytes file = readDataFile(path);
+    const DataFileBytes file = readDataFile(files, path, "");
     benchmark::DoNotOptimize(parseDataFile(file.bytes, kb, listener));
     benchmark::ClobberMemory();
   }

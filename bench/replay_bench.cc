@@ -5,6 +5,7 @@
 
 #include "author/replay.h"
 #include "bench_support.h"
+#include "platform/posix_files.h"
 
 namespace zorva {
 namespace {
@@ -30,10 +31,11 @@ void BM_ReplayConversation(benchmark::State& state) {
   ReplayOptions options;
   options.dataDirectory = shippedDataFolder();
   std::size_t transcript = 0;
+  PosixFiles files;
   for (auto _ : state) {
     std::istringstream in(lines);
     std::ostringstream out, errors;
-    if (replay(options, in, out, errors) != 0) {
+    if (replay(options, files, in, out, errors) != 0) {
       state.SkipWithError(("the replay failed: " + errors.str()).c_str());
       break;
     }

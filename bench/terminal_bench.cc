@@ -18,6 +18,7 @@
 #include <string>
 
 #include "common/fixed_system_info.h"
+#include "common/memory_files.h"
 #include "common/outside.h"
 #include "common/random.h"
 #include "common/speaker.h"
@@ -59,8 +60,9 @@ using ChildBody = std::function<std::int64_t(Outside&)>;
   SteppingClock fixed;
   ClockSeededRandom random(fixed, 7);
   FixedSystemInfo system;
+  MemoryFiles files;
   SystemClock clock;
-  Outside outside{*opening.console, clock, random, system};
+  Outside outside{*opening.console, clock, random, system, files};
   const std::int64_t result = body(outside);
   opening.console->close();
   if (write(report, &result, sizeof result) != sizeof result) _exit(3);
@@ -131,7 +133,8 @@ std::int64_t intendedMs(const ShortText& line) {
   ScriptedConsole console(clock);
   ClockSeededRandom random(clock, 7);
   FixedSystemInfo system;
-  Outside outside{console, clock, random, system};
+  MemoryFiles files;
+  Outside outside{console, clock, random, system, files};
   ConversationLog log;
   say(line, Voice{log, false}, outside);
   return console.delayedMs();

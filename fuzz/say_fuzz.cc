@@ -7,6 +7,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "common/fixed_system_info.h"
+#include "common/memory_files.h"
 #include "common/outside.h"
 #include "common/short_text.h"
 #include "common/stepping_clock.h"
@@ -22,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   SteppingClock clock;
   ScriptedConsole console(clock);
   FixedSystemInfo system;
-  Outside outside{console, clock, random, system};
+  MemoryFiles files;
+  Outside outside{console, clock, random, system, files};
   SessionState state;
   state.soundEnabled = data.ConsumeBool();
 

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "author/kb_check_command.h"
-#include "platform/linux_system_info.h"
 #include "author/replay_command.h"
 #include "common/version.h"
+#include "platform/linux_system_info.h"
+#include "platform/posix_files.h"
 
 namespace {
 
@@ -33,11 +34,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (args[0] == "check") {
-    const zorva::LinuxSystemInfo system;
-    return zorva::checkCommand(rest, system, std::cout, std::cerr);
-  }
-  if (args[0] == "replay") return zorva::replayCommand(rest, std::cin, std::cout, std::cerr);
+  const zorva::LinuxSystemInfo system;
+  zorva::PosixFiles files;
+  if (args[0] == "check") return zorva::checkCommand(rest, system, files, std::cout, std::cerr);
+  if (args[0] == "replay") return zorva::replayCommand(rest, system, files, std::cin, std::cout, std::cerr);
   std::cerr << kUsage;
   return 2;
 }

@@ -15,6 +15,7 @@
 #include "knowledge/knowledge_base.h"
 #include "platform/core_dumps.h"
 #include "platform/linux_system_info.h"
+#include "platform/posix_files.h"
 #include "platform/sound_card_speaker.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_console.h"
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
   SystemClock clock;
   ClockSeededRandom random(clock);
   LinuxSystemInfo system(ZORVA_DATA_DIR);
-  Outside outside{console, clock, random, system};
+  PosixFiles files;
+  Outside outside{console, clock, random, system, files};
   KnowledgeBase kb;
 
   // Whatever ends the program, the log keeps what it holds and the terminal
@@ -65,8 +67,9 @@ int main(int argc, char** argv) {
     return code;
   } catch (const RuntimeError& error) {
     finish();
-    // A write cut short by a signal (SIGXFSZ: past the file-size limit) ends
-    // the way that signal does.
+    // A failure met on the way out after a signal asked to end ends the
+    // way that signal does. (A write past the file-size limit is no signal:
+    // it fails as on a full disk, with its run-time error.)
     if (const int sig = console.stopSignal()) return 128 + sig;
     std::cerr << error.line() << '\n';
     if (!error.hint().empty()) std::cerr << error.hint() << '\n';

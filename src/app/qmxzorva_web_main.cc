@@ -18,6 +18,7 @@
 #include "common/runtime_error.h"
 #include "common/stepping_clock.h"
 #include "knowledge/knowledge_base.h"
+#include "platform/posix_files.h"
 #include "platform/system_clock.h"
 #include "platform/web_console.h"
 #include "platform/web_speaker.h"
@@ -77,7 +78,8 @@ int main(int argc, char** argv) {
   fixedSystem.directory = kHomeFolder;
   WebSystemInfo webSystem(kHomeFolder);
   SystemInfo& system = test ? static_cast<SystemInfo&>(fixedSystem) : webSystem;
-  Outside outside{console, clock, random, system};
+  PosixFiles files;  // the page's storage, through emscripten's file system
+  Outside outside{console, clock, random, system, files};
   SessionState state;
   KnowledgeBase kb;
 

@@ -6,6 +6,7 @@
 
 namespace zorva {
 
+class Files;
 class SystemInfo;
 
 // `check [DIR | FILE] [--lines FILE] [--senses FILE]`: the arguments after
@@ -20,7 +21,7 @@ class SystemInfo;
 // one that memory runs out for. Gives 0 when the data file has no errors
 // (warnings allowed) and the senses file none, 1 when either has errors or a
 // file cannot be read, 2 for arguments it cannot read.
-[[nodiscard]] int checkCommand(const std::vector<std::string>& args, const SystemInfo& system, std::ostream& out,
-                               std::ostream& errors);
+[[nodiscard]] int checkCommand(const std::vector<std::string>& args, const SystemInfo& system, Files& files,
+                               std::ostream& out, std::ostream& errors);
 
 }  // namespace zorva

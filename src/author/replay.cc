@@ -1,12 +1,9 @@
 #include "author/replay.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <istream>
 #include <ostream>
-#include <random>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -14,13 +11,17 @@
 #include "author/scripted_patient.h"
 #include "author/speech_trace.h"
 #include "author/wav_sound.h"
+#include "common/file_paths.h"
+#include "common/files.h"
 #include "common/fixed_system_info.h"
+#include "common/memory_files.h"
 #include "common/outside.h"
 #include "common/random.h"
 #include "common/runtime_error.h"
 #include "common/stepping_clock.h"
 #include "common/visible_text.h"
 #include "console/scripted_console.h"
+#include "knowledge/data_file.h"
 #include "knowledge/knowledge_base.h"
 #include "session/program.h"
 #include "session/session_state.h"
@@ -29,35 +30,16 @@ namespace zorva {
 
 namespace {
 
-namespace fs = std::filesystem;
+constexpr unsigned kWavMode = 0666;  // an ordinary file: the umask decides
 
-// A folder of its own for the logs, removed when the replay ends.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::random_device device;
-    for (;;) {
-      path_ = fs::temp_directory_path() / ("qmxzorva-replay-" + std::to_string(device()));
-      if (fs::create_directory(path_)) break;
-    }
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  std::string path() const { return path_.string(); }
-
- private:
-  fs::path path_;
-};
-
-bool writeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  return file.good();
+// The data file the program would find in folder, copied from disk into
+// memory at the same path, a read that failed half-way failing there too.
+// Throws RuntimeError as the program would.
+void copyDataFile(Files& disk, const std::string& folder, const std::string& here, MemoryFiles& memory) {
+  const std::string found = locateDataFile(disk, dataFilePathFor(folder), "", here);
+  const DataFileBytes data = readDataFile(disk, found, here);
+  memory.putFile(found, data.bytes);
+  if (data.readError != 0) memory.cutReads(found, data.bytes.size());
 }
 
 // Plays the lines through the whole program; onLine sees every log line and
@@ -66,23 +48,24 @@ bool writeFile(const std::string& path, const std::string& bytes) {
 using LineWatch = std::function<void(std::string_view line, const SessionState& state)>;
 using ZorvaWatch = std::function<void(std::string_view line, const std::string& source, const SessionState& state)>;
 
-int play(const ReplayOptions& options, const std::vector<std::string>& lines, const LineWatch& onLine,
+int play(const ReplayOptions& options, Files& disk, const std::vector<std::string>& lines, const LineWatch& onLine,
          const ZorvaWatch& onZorva, std::ostream& errors) {
-  std::vector<std::string> args;
-  // The logs go to a folder of their own, so the data folder is named in full.
-  args.push_back(fs::absolute(options.dataDirectory.empty() ? "." : options.dataDirectory).string());
+  // The program runs in a folder of memory's own, so the data folder is named in full.
+  const std::string& here = options.currentDirectory;
+  const std::string given = options.dataDirectory.empty() ? "." : options.dataDirectory;
+  const std::string dataFolder = normalPath(isAbsolutePath(given) ? given : joinPath(here, given));
+  std::vector<std::string> args{dataFolder};
   if (options.wavPath.empty()) args.push_back("-n");  // nothing to hear
 
-  TemporaryFolder folder;
   SteppingClock clock(options.date);
   ClockSeededRandom random(clock, options.seed);
   ScriptedConsole console(clock);
   FixedSystemInfo system;
-  system.directory = folder.path();
-  Outside outside{console, clock, random, system};
+  MemoryFiles memory;
+  memory.putFolder(system.directory);
+  Outside outside{console, clock, random, system, memory};
   SessionState state;
-  state.currentDirectory = folder.path();
-  state.log.file.setFlushEachLine(false);  // the logs go with the folder
+  state.currentDirectory = system.directory;
   KnowledgeBase kb;
 
   ScriptedPatient patient(state);
@@ -95,12 +78,14 @@ int play(const ReplayOptions& options, const std::vector<std::string>& lines, co
 
   int code = 0;
   try {
+    copyDataFile(disk, dataFolder, here, memory);
     code = runProgram(args, kb, state, outside);
   } catch (const RuntimeError& error) {
     errors << error.line() << '\n';
     code = error.number();
   }
-  if (!options.wavPath.empty() && !writeFile(options.wavPath, wavFromTones(console.tones()))) {
+  std::string failed;
+  if (!options.wavPath.empty() && replaceFile(disk, options.wavPath, wavFromTones(console.tones()), kWavMode, failed)) {
     errors << "qmxzorva-kb replay: cannot write " << options.wavPath << '\n';
     return 1;
   }
@@ -109,27 +94,27 @@ int play(const ReplayOptions& options, const std::vector<std::string>& lines, co
 
 }  // namespace
 
-int replay(const ReplayOptions& options, std::istream& input, std::ostream& out, std::ostream& errors) {
+int replay(const ReplayOptions& options, Files& disk, std::istream& input, std::ostream& out, std::ostream& errors) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(input, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
   }
   return play(
-      options, lines, [&out](std::string_view line, const SessionState&) { out << visibleText(line) << '\n'; },
+      options, disk, lines, [&out](std::string_view line, const SessionState&) { out << visibleText(line) << '\n'; },
       [&out, &options](std::string_view, const std::string& source, const SessionState&) {
         if (options.explain) out << "  = " << visibleText(source) << '\n';
       },
       errors);
 }
 
-EchoFigures replayEchoFigures(const ReplayOptions& options, const std::vector<std::string>& lines) {
+EchoFigures replayEchoFigures(const ReplayOptions& options, Files& disk, const std::vector<std::string>& lines) {
   EchoFigures figures;
   bool answering = false;  // a patient line waits for its reply
   int run = 0;
   std::ostringstream ignored;
   (void)play(
-      options, lines,
+      options, disk, lines,
       [&answering](std::string_view, const SessionState& state) {
         if (state.speechSource == kPatientLineSource) answering = true;
       },

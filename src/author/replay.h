@@ -9,8 +9,11 @@
 
 namespace zorva {
 
+class Files;
+
 struct ReplayOptions {
   std::string dataDirectory;  // as on the command line; empty: the current directory
+  std::string currentDirectory;  // where a relative dataDirectory lies
   std::uint64_t seed = 1;
   DateTime date{2000, 6, 5, 1, 9, 0, 0, 0};
   std::string name = "Dan";
@@ -20,8 +23,9 @@ struct ReplayOptions {
 };
 
 // Plays patient lines (one per line of `lines`) through the whole program,
-// start-up to the end, on the scripted console with virtual time, in a
-// temporary folder that is removed afterwards. It answers the splash, types
+// start-up to the end, on the scripted console with virtual time. Only the
+// data file is read from disk; the history lies in memory, and goes with
+// the replay. It answers the splash, types
 // the name, then each line; a request to leave is answered with Continue, a
 // manners ending with N and the name again; after the last line it types the
 // exit word. Prints the conversation logs to `out` with LF line ends; with
@@ -31,7 +35,8 @@ struct ReplayOptions {
 // drawn, so the conversation may differ from one replayed without), and the
 // clicks are written there (wavFromTones). Gives the program's exit code, or 1
 // when the WAV file cannot be written.
-[[nodiscard]] int replay(const ReplayOptions& options, std::istream& lines, std::ostream& out, std::ostream& errors);
+[[nodiscard]] int replay(const ReplayOptions& options, Files& disk, std::istream& lines, std::ostream& out,
+                         std::ostream& errors);
 
 // How Zorva's replies to the patient's lines (the first line she says after
 // each) took up the patient's own words in a replay.
@@ -44,6 +49,6 @@ struct EchoFigures {
 
 // Replays the lines as replay() does, printing nothing, and counts the
 // figures. A run that fails (no data file, say) gives the figures up to there.
-EchoFigures replayEchoFigures(const ReplayOptions& options, const std::vector<std::string>& lines);
+EchoFigures replayEchoFigures(const ReplayOptions& options, Files& disk, const std::vector<std::string>& lines);
 
 }  // namespace zorva

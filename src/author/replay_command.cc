@@ -5,6 +5,7 @@
 
 #include "author/replay.h"
 #include "common/stepping_clock.h"
+#include "common/system_info.h"
 #include "session/patient_session.h"
 
 namespace zorva {
@@ -23,9 +24,10 @@ bool readSeed(const std::string& text, std::uint64_t& seed) {
 
 }  // namespace
 
-int replayCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                  std::ostream& errors) {
+int replayCommand(const std::vector<std::string>& args, const SystemInfo& system, Files& disk, std::istream& in,
+                  std::ostream& out, std::ostream& errors) {
   ReplayOptions options;
+  options.currentDirectory = system.currentDirectory();
   bool haveDirectory = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -54,7 +56,7 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
       return 2;
     }
   }
-  return replay(options, in, out, errors);
+  return replay(options, disk, in, out, errors);
 }
 
 }  // namespace zorva

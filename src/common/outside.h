@@ -4,6 +4,7 @@ namespace zorva {
 
 class Console;
 class Clock;
+class Files;
 class Random;
 class SystemInfo;
 
@@ -14,6 +15,7 @@ struct Outside {
   Clock& clock;
   Random& random;
   SystemInfo& system;
+  Files& files;
 };
 
 }  // namespace zorva

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
+
+#include "common/file_paths.h"
 
 namespace zorva {
 
@@ -20,18 +20,11 @@ std::string RuntimeError::line() const {
 }
 
 std::string placeOf(std::string_view operation, const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  fs::path full = fs::path(path).lexically_normal();
-  if (full.is_relative()) {
-    const fs::path absolute = fs::absolute(full, error);
-    if (!error) full = absolute.lexically_normal();
-  }
-  if (!full.has_filename()) full = full.parent_path();  // a folder given with its separator
+  const std::string full = normalPath(path);
   std::string place = operation.empty() ? "" : std::string(operation) + " ";
-  place += full.filename().string();
-  const fs::path folder = full.parent_path();
-  if (!folder.empty()) place += " in " + folder.string();
+  place += nameOf(full);
+  const std::string folder = folderOf(full);
+  if (!folder.empty()) place += " in " + folder;
   return place;
 }
 

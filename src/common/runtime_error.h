@@ -38,14 +38,14 @@ class RuntimeError : public std::runtime_error {
 
 // The place of a failed operation on a file or folder, named with the
 // folder it is in: "ZORVA.DAT in /home/dan", or after the operation
-// "writing LOG00001.LOG in /home/dan/HISTORY". A relative path is shown
-// below the current directory.
+// "writing LOG00001.LOG in /home/dan/HISTORY". Give it a full path: a
+// relative one is shown as it stands.
 std::string placeOf(std::string_view operation, const std::string& path);
 
 // Maps an errno value of a failed file operation onto the run-time error numbers.
 RuntimeErrorCode runtimeErrorCodeFor(int errnoValue, bool writing);
 
-// A signal (Ctrl-C, Ctrl-\, SIGTERM, SIGHUP, SIGXFSZ, SIGPIPE) asked the
+// A signal (Ctrl-C, Ctrl-\, SIGTERM, SIGHUP, SIGPIPE) asked the
 // program to end: it climbs to main like the exit word, which returns
 // 128 + signal.
 struct SignalStop {

@@ -19,27 +19,63 @@ bool holdsLeavingKey(const ShortText& line, const KnowledgeBase& kb) {
   return false;
 }
 
+// An ordinary group may stand before the care groups to take a harmless
+// sense away from a care key ("BEAT ME AT CHESS" before "BEAT ME"). Its key
+// speaks only for its own words, never for the whole line.
+bool standsBeforeCare(int group, const KnowledgeBase& kb) {
+  // careRoles ends at the last marked group, so this looks at a few only.
+  for (int later = group + 1; later < static_cast<int>(kb.careRoles.size()); ++later)
+    if (kb.careRoles[later] == CareRole::Care) return true;
+  return false;
+}
+
+// line with each occurrence of key (a padded text) cut down to one space,
+// so that the words on either side stay words.
+ShortText withoutKey(const ShortText& line, const ShortText& key) {
+  ShortText rest = line;
+  for (int at = rest.find(key.view()); at > 0; at = rest.find(key.view(), at))
+    rest.erase(at + 1, key.length() - 1);
+  return rest;
+}
+
+// The care key the search finds in line, after each harmless sense ahead of
+// it is taken out: "I OVERDOSED ON CHOCOLATE AND I WANT TO DIE" is a care
+// line, "I OVERDOSED ON CHOCOLATE" alone is not.
+CareKey firstCareKeyIn(const ShortText& line, const KnowledgeBase& kb) {
+  ShortText rest = line;
+  for (;;) {
+    const int found = firstKeyIn(rest, kb);
+    if (found < 0) return {};
+    const KeyNode& key = kb.keyList[found];
+    if (kb.isCareGroup(key.groupNumber)) return {&key, true};
+    if (!standsBeforeCare(key.groupNumber, kb)) return {};
+    rest = withoutKey(rest, key.text);
+  }
+}
+
 }  // namespace
 
 CareKey findCareKey(const ShortText& line, const KnowledgeBase& kb, bool afterCare) {
-  if (!afterCare) {
-    // The key the key search would choose, when it is a care key.
-    const int found = firstKeyIn(line, kb);
-    if (found < 0 || !kb.isCareGroup(kb.keyList[found].groupNumber)) return {};
-    return {&kb.keyList[found], true};
-  }
+  if (!afterCare) return firstCareKeyIn(line, kb);
   // After a care reply the follow-up keys count too: the keys are walked.
+  ShortText rest = line;
+  bool harmless = false;  // a harmless sense was taken out: it answers if nothing else does
   const KeyNode* firstFollowUp = nullptr;
   for (const KeyNode& key : kb.keyList) {
     const CareRole role = kb.careRoleOf(key.groupNumber);
     if (role == CareRole::FollowUp && firstFollowUp == nullptr) firstFollowUp = &key;
-    if (!line.contains(key.text.view())) continue;
-    if (role == CareRole::None) return {};
+    if (!rest.contains(key.text.view())) continue;
+    if (role == CareRole::None) {
+      if (!standsBeforeCare(key.groupNumber, kb)) return {};
+      rest = withoutKey(rest, key.text);
+      harmless = true;
+      continue;
+    }
     // Nothing holds back a patient who asks to leave after a care reply.
     if (role == CareRole::FollowUp && holdsLeavingKey(line, kb)) return {};
     return {&key, true};
   }
-  return firstFollowUp != nullptr ? CareKey{firstFollowUp, false} : CareKey{};
+  return firstFollowUp != nullptr && !harmless ? CareKey{firstFollowUp, false} : CareKey{};
 }
 
 }  // namespace zorva

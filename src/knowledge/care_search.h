@@ -12,7 +12,10 @@ namespace zorva {
 // belongs to a care group, or to a follow-up group unless the line also
 // asks to leave (holds a key of a group with the quit reply). After a care
 // reply a line that holds no key at all is answered by the first follow-up
-// group: its first key is given, with keyInLine false. No random draw.
+// group: its first key is given, with keyInLine false. A key of an ordinary
+// group that stands before the care groups (a harmless sense of a care
+// word, "BEAT ME AT CHESS") answers only when the rest of the line, without
+// its words, holds no care key. No random draw.
 struct CareKey {
   const KeyNode* key = nullptr;
   bool keyInLine = false;

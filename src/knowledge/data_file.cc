@@ -2,17 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <system_error>
+#include <limits>
 #include <vector>
 
+#include "common/file_paths.h"
+#include "common/files.h"
 #include "common/runtime_error.h"
 
 namespace zorva {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,21 +19,15 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
          std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return upper(x) == upper(y); });
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
-
 // The name the messages give the data file, whatever its case on disk.
 constexpr const char* kShownName = "ZORVA.DAT";
 
-std::string readingPlace(const std::string& path) { return placeOf("reading", path); }
+std::string fullPath(const std::string& path, const std::string& currentDirectory) {
+  return isAbsolutePath(path) ? path : joinPath(currentDirectory, path);
+}
 
-OpenFile openForReading(const std::string& path) {
-  errno = 0;
-  OpenFile file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw RuntimeError(runtimeErrorCodeFor(errno == 0 ? EIO : errno, false), readingPlace(path));
-  return file;
+std::string readingPlace(const std::string& path, const std::string& currentDirectory) {
+  return placeOf("reading", fullPath(path, currentDirectory));
 }
 
 }  // namespace
@@ -50,65 +41,50 @@ std::string dataFilePathFor(std::string_view directory) {
   return path;
 }
 
-std::string locateDataFile(const std::string& path, const std::string& baseDirectory) {
-  fs::path full(path);
-  if (full.is_relative() && !baseDirectory.empty()) full = fs::path(baseDirectory) / full;
-  fs::path folder = full.parent_path();
-  if (folder.empty()) folder = ".";
-  const std::string name = full.filename().string();
-  const std::string place = placeOf("", (folder / kShownName).string());
+std::string locateDataFile(Files& files, const std::string& path, const std::string& baseDirectory,
+                           const std::string& currentDirectory) {
+  const std::string full = isAbsolutePath(path) ? path : joinPath(baseDirectory, path);
+  const std::string folder = folderOf(full).empty() ? std::string(".") : folderOf(full);
+  const std::string name = nameOf(full);
+  const std::string place = placeOf("", fullPath(joinPath(folder, kShownName), currentDirectory));
 
-  std::error_code error;
-  if (!fs::is_directory(folder, error)) throw RuntimeError(RuntimeErrorCode::PathNotFound, place);
+  if (files.status(folder, Links::Follow).kind != FileKind::Folder)
+    throw RuntimeError(RuntimeErrorCode::PathNotFound, place);
 
   // Only a plain file is read: a folder, a device that never ends (a link
   // to /dev/zero) or a pipe that waits for a writer is refused.
-  const fs::file_status exact = fs::status(full, error);
-  if (fs::exists(exact) && !fs::is_regular_file(exact)) throw RuntimeError(RuntimeErrorCode::AccessDenied, place);
-  if (fs::exists(exact)) return full.string();
+  const FileKind exact = files.status(full, Links::Follow).kind;
+  if (exact == FileKind::Plain) return full;
+  if (exact != FileKind::Missing) throw RuntimeError(RuntimeErrorCode::AccessDenied, place);
 
+  int error = 0;
   std::vector<std::string> matches;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string entry = it->path().filename().string();
+  for (const std::string& entry : files.list(folder, error))
     if (sameNameIgnoringCase(entry, name)) matches.push_back(entry);
-  }
-  if (error) throw RuntimeError(runtimeErrorCodeFor(error.value(), false), place);
+  if (error != 0) throw RuntimeError(runtimeErrorCodeFor(error, false), place);
   if (matches.empty()) throw RuntimeError(RuntimeErrorCode::FileNotFound, place);
   std::sort(matches.begin(), matches.end());
-  const fs::path found = folder / matches.front();
-  if (!fs::is_regular_file(found, error)) throw RuntimeError(RuntimeErrorCode::AccessDenied, place);
-  return found.string();
+  const std::string found = joinPath(folder, matches.front());
+  if (files.status(found, Links::Follow).kind != FileKind::Plain)
+    throw RuntimeError(RuntimeErrorCode::AccessDenied, place);
+  return found;
 }
 
-std::int64_t dataFileSize(const std::string& path) {
-  OpenFile file = openForReading(path);
-  const long size = std::fseek(file.get(), 0, SEEK_END) == 0 ? std::ftell(file.get()) : -1;
-  if (size < 0) throw RuntimeError(RuntimeErrorCode::DiskReadError, readingPlace(path));
-  return size;
+std::int64_t dataFileSize(Files& files, const std::string& path, const std::string& currentDirectory) {
+  const FileStatus status = files.status(path, Links::Follow);
+  if (status.kind == FileKind::Missing)
+    throw RuntimeError(runtimeErrorCodeFor(status.error == 0 ? ENOENT : status.error, false),
+                       readingPlace(path, currentDirectory));
+  return status.size;
 }
 
-DataFileBytes readDataFile(const std::string& path) {
-  OpenFile file = openForReading(path);
-  // No more than the size the file has now: one that grows while it is read
-  // is read as it stood.
-  std::int64_t left = -1;
-  if (std::fseek(file.get(), 0, SEEK_END) == 0) left = std::ftell(file.get());
-  if (left < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0)
-    throw RuntimeError(RuntimeErrorCode::DiskReadError, readingPlace(path));
+DataFileBytes readDataFile(Files& files, const std::string& path, const std::string& currentDirectory) {
+  FileRead read = files.read(path, std::numeric_limits<std::size_t>::max());
+  if (read.openError != 0)
+    throw RuntimeError(runtimeErrorCodeFor(read.openError, false), readingPlace(path, currentDirectory));
   DataFileBytes result;
-  result.bytes.reserve(static_cast<std::size_t>(left));
-  char chunk[1 << 16];
-  while (left > 0) {
-    errno = 0;
-    const std::size_t want = static_cast<std::size_t>(std::min<std::int64_t>(left, sizeof chunk));
-    const std::size_t got = std::fread(chunk, 1, want, file.get());
-    result.bytes.append(chunk, got);
-    left -= static_cast<std::int64_t>(got);
-    if (got == want) continue;
-    if (std::ferror(file.get()) != 0)
-      result.readError = static_cast<int>(runtimeErrorCodeFor(errno == 0 ? EIO : errno, false));
-    break;
-  }
+  result.bytes = std::move(read.bytes);
+  if (read.readError != 0) result.readError = static_cast<int>(runtimeErrorCodeFor(read.readError, false));
   return result;
 }
 

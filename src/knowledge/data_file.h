@@ -6,6 +6,8 @@
 
 namespace zorva {
 
+class Files;
+
 // The name the data file is opened under; on disk it is found without regard
 // to case (ZORVA.DAT, Zorva.dat, ...).
 inline constexpr std::string_view kDataFileName = "Zorva.dat";
@@ -18,17 +20,19 @@ inline constexpr std::string_view kDataFileName = "Zorva.dat";
 std::string dataFilePathFor(std::string_view directory);
 
 // The file to open for path: a relative path is taken below baseDirectory
-// (the current directory when baseDirectory is empty); the folder must match
+// (and left relative when baseDirectory is empty); the folder must match
 // exactly, the file name in it is matched without regard to case, an exact
 // match first, else the first match in name order. Throws RuntimeError at
 // "ZORVA.DAT in <folder>": 3 when the folder is missing, 2 when no file of
 // that name is in it, 5 when the name is no plain file (a folder, a device,
-// a pipe).
-std::string locateDataFile(const std::string& path, const std::string& baseDirectory);
+// a pipe). Here and below, a relative path is named in a failure's place
+// below currentDirectory.
+std::string locateDataFile(Files& files, const std::string& path, const std::string& baseDirectory,
+                           const std::string& currentDirectory);
 
 // The size in bytes of the file at path. Throws RuntimeError at "reading
-// <file> in <folder>" when it cannot be opened.
-std::int64_t dataFileSize(const std::string& path);
+// <file> in <folder>" when it cannot be looked at.
+std::int64_t dataFileSize(Files& files, const std::string& path, const std::string& currentDirectory);
 
 // The bytes of a file, and why reading stopped early: 0 when the whole file
 // was read, else the error code of the failed read (100 for a disk read
@@ -41,6 +45,6 @@ struct DataFileBytes {
 // Reads the whole file at path, as large as it is when opened: what it
 // grows by meanwhile is not read. Throws RuntimeError as dataFileSize does
 // when it cannot be opened; a failure after opening is reported in readError.
-DataFileBytes readDataFile(const std::string& path);
+DataFileBytes readDataFile(Files& files, const std::string& path, const std::string& currentDirectory);
 
 }  // namespace zorva

@@ -20,7 +20,7 @@ class Speaker;
 // (Pacer), so the time spent drawing does not add up; waiting for a key
 // sleeps until a key, a signal or a resize comes, and at most a second.
 //
-// Signals: Ctrl-C, Ctrl-\, SIGTERM, SIGHUP, SIGXFSZ and SIGPIPE make the
+// Signals: Ctrl-C, Ctrl-\, SIGTERM, SIGHUP and SIGPIPE make the
 // next wait (nextKey, keyWaiting, delayMs) throw SignalStop, and so does a
 // terminal that has gone away (as SIGHUP); Ctrl-Z steps aside to the shell
 // and comes back with a full redraw. A terminal that becomes smaller than 80x25

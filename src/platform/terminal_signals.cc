@@ -12,10 +12,11 @@ volatile std::sig_atomic_t stopRequested = 0;
 volatile std::sig_atomic_t suspendRequested = 0;
 volatile std::sig_atomic_t continued = 0;
 
-// Ctrl-\ (SIGQUIT), a file grown past the size limit (SIGXFSZ; the write
-// then fails instead of killing us mid-line) and a closed pipe (SIGPIPE)
-// end the program as orderly as SIGTERM does.
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ, SIGPIPE};
+// Ctrl-\ (SIGQUIT) and a closed pipe (SIGPIPE) end the program as orderly
+// as SIGTERM does. A file grown past the size limit (SIGXFSZ) is ignored:
+// the write then fails with EFBIG, and the program ends with the run-time
+// error of a full disk.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 constexpr int kStopSignalCount = sizeof kStopSignals / sizeof kStopSignals[0];
 
 void onStop(int sig) { stopRequested = sig; }
@@ -36,6 +37,7 @@ struct TerminalSignals::SavedActions {
   struct sigaction stop[kStopSignalCount];
   struct sigaction suspend;
   struct sigaction resume;
+  struct sigaction fileSize;
 };
 
 TerminalSignals::TerminalSignals() : saved_(std::make_unique<SavedActions>()) {
@@ -45,12 +47,14 @@ TerminalSignals::TerminalSignals() : saved_(std::make_unique<SavedActions>()) {
   for (int i = 0; i < kStopSignalCount; ++i) install(kStopSignals[i], onStop, &saved_->stop[i]);
   install(SIGTSTP, onSuspend, &saved_->suspend);
   install(SIGCONT, onContinue, &saved_->resume);
+  install(SIGXFSZ, SIG_IGN, &saved_->fileSize);
 }
 
 TerminalSignals::~TerminalSignals() {
   for (int i = 0; i < kStopSignalCount; ++i) sigaction(kStopSignals[i], &saved_->stop[i], nullptr);
   sigaction(SIGTSTP, &saved_->suspend, nullptr);
   sigaction(SIGCONT, &saved_->resume, nullptr);
+  sigaction(SIGXFSZ, &saved_->fileSize, nullptr);
 }
 
 int TerminalSignals::stopSignal() const { return stopRequested; }

@@ -5,8 +5,9 @@
 namespace zorva {
 
 // The signals the terminal console answers, noticed at the next wait:
-// Ctrl-C (SIGINT), SIGTERM, SIGHUP, Ctrl-\ (SIGQUIT), SIGXFSZ and SIGPIPE
-// ask the program to end; Ctrl-Z
+// Ctrl-C (SIGINT), SIGTERM, SIGHUP, Ctrl-\ (SIGQUIT) and SIGPIPE ask the
+// program to end; SIGXFSZ is ignored (a write past the file-size limit
+// fails instead, as on a full disk); Ctrl-Z
 // (SIGTSTP) asks it to step aside until it is continued; SIGCONT says it was
 // continued, however it was stopped. Installing the handlers before the
 // terminal library starts keeps the library from installing its own.

@@ -1,140 +1,96 @@
 #include "records/history_index.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <random>
-#include <system_error>
 
 #include "common/clock.h"
+#include "common/file_paths.h"
+#include "common/files.h"
 #include "common/outside.h"
 #include "common/runtime_error.h"
 #include "records/log_file.h"
 #include "records/log_lines.h"
-#include "records/private_files.h"
 
 namespace zorva {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::string_view kFreshIndexLine = "none";
-constexpr std::string_view kTemporaryIndexPrefix = "ZORVHST.";
-constexpr std::string_view kTemporaryIndexSuffix = ".TMP";
-constexpr int kTemporaryIndexTries = 16;
+constexpr std::string_view kLogPrefix = "LOG";
+constexpr std::size_t kNumberDigits = 5;
 constexpr std::size_t kIndexLineLimit = 255;
+
 // A failed file operation, named with the file or folder it failed on.
-[[noreturn]] void fail(int errnoValue, bool writing, const fs::path& path) {
-  throw RuntimeError(runtimeErrorCodeFor(errnoValue, writing),
-                     placeOf(writing ? "writing" : "reading", path.string()));
+[[noreturn]] void fail(int errnoValue, bool writing, const std::string& path) {
+  throw RuntimeError(runtimeErrorCodeFor(errnoValue, writing), placeOf(writing ? "writing" : "reading", path));
 }
 
-fs::path indexPath(const fs::path& folder) { return folder / kIndexFileName; }
-fs::path logPath(const fs::path& folder, std::string_view logName) {
-  return folder / (std::string(logName) + ".LOG");
+std::string indexPath(const std::string& folder) { return joinPath(folder, kIndexFileName); }
+std::string logPath(const std::string& folder, std::string_view logName) {
+  return joinPath(folder, std::string(logName) + ".LOG");
 }
 
 // Anything at the path, a link (even one that leads nowhere) included.
-bool taken(const fs::path& path) {
-  std::error_code error;
-  return fs::exists(fs::symlink_status(path, error));
+bool taken(Files& files, const std::string& path) {
+  return files.status(path, Links::DontFollow).kind != FileKind::Missing;
 }
 
-// A temporary index of a name no other run uses, created new: never an
-// existing file, nor one a link points at.
-std::FILE* createTemporaryIndex(const fs::path& folder, fs::path& temporary) {
-  std::random_device entropy;
-  for (int attempt = 0; attempt < kTemporaryIndexTries; ++attempt) {
-    char tag[16];
-    std::snprintf(tag, sizeof tag, "%08X", static_cast<unsigned>(entropy()));
-    temporary = folder / (std::string(kTemporaryIndexPrefix) + tag + std::string(kTemporaryIndexSuffix));
-    if (std::FILE* file = std::fopen(temporary.c_str(), "wbx")) return file;
-    if (errno != EEXIST) fail(errno, true, temporary);
-  }
-  fail(EEXIST, true, temporary);
-}
-
-// Writes the index afresh: a temporary file in the same folder, renamed over
-// the old one, so that a kill at any moment leaves either index whole. A
-// temporary index that could not be written whole is removed.
-void rewriteIndex(const fs::path& folder, std::string_view firstLine) {
-  fs::path temporary;
-  std::FILE* file = createTemporaryIndex(folder, temporary);
+// Writes the index afresh through a temporary file renamed over the old
+// one, so that a kill at any moment leaves either index whole.
+void rewriteIndex(Files& files, const std::string& folder, std::string_view firstLine) {
   const std::string text = std::string(firstLine) + "\r\n" + std::string(kIndexComment) + "\r\n";
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  std::error_code error;
-  if (std::fclose(file) != 0 || !written) {
-    fs::remove(temporary, error);
-    fail(EIO, true, temporary);
-  }
-  keepModeOf(indexPath(folder), temporary);
-  fs::rename(temporary, indexPath(folder), error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    fail(error.value(), true, indexPath(folder));
-  }
+  std::string failed;
+  if (const int error = replaceFile(files, indexPath(folder), text, kPrivateFileMode, failed))
+    fail(error, true, failed);
 }
 
-// The folder and an index reading "none" are made on first use.
-void prepareHistory(const fs::path& folder) {
-  std::error_code error;
-  if (!fs::exists(folder, error)) {
-    fs::create_directory(folder, error);
-    if (error) fail(error.value(), true, folder);
-    keepToOwner(folder);
+// The folder and an index reading "none" are made on first use, both
+// private from their creation.
+void prepareHistory(Files& files, const std::string& folder) {
+  if (files.status(folder, Links::Follow).kind == FileKind::Missing) {
+    const int error = files.makeFolder(folder, kPrivateFolderMode);
+    if (error != 0 && error != EEXIST) fail(error, true, folder);
   }
-  if (!taken(indexPath(folder))) rewriteIndex(folder, kFreshIndexLine);
+  if (!taken(files, indexPath(folder))) rewriteIndex(files, folder, kFreshIndexLine);
 }
 
 // Line 1 of the index without its line end, at most 255 characters; a
 // Ctrl-Z ends the text as it ends a text file. No more is read, so an
 // endless file cannot hold the program. Nothing when the index is not a
 // plain file (a link to a device, a pipe that would wait for a writer).
-std::optional<std::string> readIndexLine(const fs::path& folder) {
-  std::error_code error;
-  const fs::file_status status = fs::status(indexPath(folder), error);
-  if (fs::exists(status) && !fs::is_regular_file(status)) return std::nullopt;
-  std::FILE* file = std::fopen(indexPath(folder).c_str(), "rb");
-  if (file == nullptr) fail(errno, false, indexPath(folder));
-  std::string line;
-  for (int c = std::fgetc(file); c != EOF && c != '\r' && c != '\n' && c != 26; c = std::fgetc(file)) {
-    line.push_back(static_cast<char>(c));
-    if (line.size() == kIndexLineLimit) break;
-  }
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) fail(EIO, false, indexPath(folder));
+std::optional<std::string> readIndexLine(Files& files, const std::string& folder) {
+  const std::string path = indexPath(folder);
+  const FileKind kind = files.status(path, Links::Follow).kind;
+  if (kind != FileKind::Missing && kind != FileKind::Plain) return std::nullopt;
+  FileRead read = files.read(path, kIndexLineLimit);
+  if (read.openError != 0) fail(read.openError, false, path);
+  if (read.readError != 0) fail(EIO, false, path);
+  std::string& line = read.bytes;
+  line.resize(std::min(line.size(), line.find_first_of(std::string_view("\r\n\x1a", 3))));
   return line;
 }
 
-// The number text reads as a whole decimal number: leading spaces, an
-// optional sign, then digits only.
-std::optional<int> readWholeNumber(std::string_view text) {
-  std::size_t i = text.find_first_not_of(' ');
-  if (i == std::string_view::npos) return std::nullopt;
-  bool negative = false;
-  if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
-  if (i == text.size()) return std::nullopt;
+// The number text: one to five digits, nothing else.
+std::optional<int> readNumber(std::string_view text) {
+  if (text.empty() || text.size() > kNumberDigits) return std::nullopt;
   int value = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    value = value * 10 + (text[i] - '0');  // at most five digits: no overflow
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
   }
-  return negative ? -value : value;
+  return value;
 }
 
 }  // namespace
 
 std::optional<IndexEntry> interpretIndexLine(std::string_view line) {
   if (line == kFreshIndexLine) return IndexEntry{1, paddedLogName(1)};
-  const std::string_view numberText = line.size() > 3 ? line.substr(3, 5) : std::string_view();
-  const std::optional<int> number = readWholeNumber(numberText);
+  if (!line.starts_with(kLogPrefix)) return std::nullopt;
+  const std::string_view numberText = line.substr(kLogPrefix.size(), kNumberDigits);
+  const std::optional<int> number = readNumber(numberText);
   if (!number || *number <= 0) return std::nullopt;
-  return IndexEntry{*number, "LOG" + std::string(numberText)};
+  return IndexEntry{*number, std::string(kLogPrefix) + std::string(numberText)};
 }
 
 std::string paddedLogName(int logNumber) {
@@ -144,13 +100,14 @@ std::string paddedLogName(int logNumber) {
 }
 
 std::string historyFolder(const std::string& currentDirectory) {
-  return (fs::path(currentDirectory) / kHistoryFolderName).string();
+  return joinPath(currentDirectory, kHistoryFolderName);
 }
 
 LogStart startConversationLog(ConversationLog& log, const std::string& currentDirectory, Outside& outside) {
-  const fs::path folder = historyFolder(currentDirectory);
-  prepareHistory(folder);
-  const std::optional<std::string> line = readIndexLine(folder);
+  Files& files = outside.files;
+  const std::string folder = historyFolder(currentDirectory);
+  prepareHistory(files, folder);
+  const std::optional<std::string> line = readIndexLine(files, folder);
   const std::optional<IndexEntry> entry = line ? interpretIndexLine(*line) : std::nullopt;
   if (!entry) return LogStart::DamagedIndex;
 
@@ -161,12 +118,12 @@ LogStart startConversationLog(ConversationLog& log, const std::string& currentDi
   std::string name = entry->logName;
   DateTime date;
   for (;; name = paddedLogName(++number)) {
-    if (!taken(logPath(folder, name))) {
+    if (!taken(files, logPath(folder, name))) {
       // After the last number the index keeps naming it: taken, so the next
       // start finds the history full instead of wrapping onto old logs.
-      rewriteIndex(folder, paddedLogName(std::min(number + 1, kLastLogNumber)));
+      rewriteIndex(files, folder, paddedLogName(std::min(number + 1, kLastLogNumber)));
       date = outside.clock.now();
-      if (log.file.createNew(logPath(folder, name).string())) break;
+      if (log.file.createNew(files, logPath(folder, name))) break;
     }
     if (number >= kLastLogNumber) return LogStart::HistoryFull;
   }

@@ -26,9 +26,9 @@ struct IndexEntry {
 };
 
 // Line 1 of the index: exactly "none" is log 1, named LOG00001. Otherwise
-// characters 4 to 8 are the number text, which must read as a whole decimal
-// number above 0 (leading spaces allowed); characters 1 to 3 and those after
-// the eighth are not examined. Nothing for a damaged index.
+// it begins with "LOG", and characters 4 to 8 (as many as there are) are the
+// number text: digits only, above 0; what follows the eighth is not
+// examined. Nothing for a damaged index ("LOG+0012", "LOG   12", "XYZ00012").
 std::optional<IndexEntry> interpretIndexLine(std::string_view line);
 // "LOG" and the number in five digits with leading zeros: 2 gives "LOG00002".
 std::string paddedLogName(int logNumber);
@@ -44,7 +44,8 @@ enum class LogStart { Opened, DamagedIndex, HistoryFull };
 // it creates the folder and an index reading "none". The index is advanced
 // through a temporary file (created new, under a name of this run's own) and
 // a rename, before the log exists, so that it is never half-written and never
-// names a log already begun. A log never replaces a file nor follows a link:
+// names a log already begun; temporaries older than an hour (left by a kill
+// mid-rewrite) are removed then. A log never replaces a file nor follows a link:
 // when the name is taken, or lost to another run at the creation, the next
 // number is tried, each number once. Only the first 255 characters of the
 // index are read; an index that is no plain file counts as damaged.

@@ -1,31 +1,25 @@
 #include "records/log_file.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "common/files.h"
 #include "common/runtime_error.h"
-#include "records/private_files.h"
 
 namespace zorva {
 
 LogFile::~LogFile() { close(); }
 
-bool LogFile::createNew(const std::string& path) {
+bool LogFile::createNew(Files& files, const std::string& path) {
   close();
-  // "x": create only, never open an existing file.
-  std::FILE* file = std::fopen(path.c_str(), "wbx");
-  if (file == nullptr) {
-    if (errno == EEXIST) return false;
-    throw RuntimeError(runtimeErrorCodeFor(errno, true), placeOf("creating", path));
+  int error = 0;
+  std::unique_ptr<AppendFile> file = files.createNew(path, kPrivateFileMode, error);
+  if (!file) {
+    if (error == EEXIST) return false;
+    throw RuntimeError(runtimeErrorCodeFor(error, true), placeOf("creating", path));
   }
-  // Room for any line: each one reaches the file in a single write.
-  std::setvbuf(file, nullptr, _IOFBF, kLineBufferSize);
-  file_ = file;
+  file_ = std::move(file);
   path_ = path;
-  size_ = 0;
-  keepToOwner(path);
   return true;
 }
 
@@ -33,23 +27,15 @@ void LogFile::writeLine(std::string_view text) {
   if (file_ == nullptr) return;
   std::string line(text);
   line += "\r\n";
-  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || (flushEachLine_ && std::fflush(file_) != 0)) {
-    // A full disk (or the file-size limit) took part of the line: a flushed
-    // log is cut back to its last whole line, and the program ends.
-    std::fclose(file_);
-    file_ = nullptr;
-    std::error_code ignored;
-    if (flushEachLine_) std::filesystem::resize_file(path_, size_, ignored);
+  if (file_->append(line) != 0) {
+    // A full disk or the file-size limit: the append took nothing of the
+    // line, so the log ends on its last whole line, and the program ends.
+    file_.reset();
     throw RuntimeError(RuntimeErrorCode::DiskWriteError, placeOf("writing", path_));
   }
-  size_ += line.size();
   if (observer_) observer_(text);
 }
 
-void LogFile::close() {
-  if (file_ == nullptr) return;
-  std::fclose(file_);
-  file_ = nullptr;
-}
+void LogFile::close() { file_.reset(); }
 
 }  // namespace zorva

@@ -98,14 +98,15 @@ bool refuse(Console& console, std::string_view why, std::string_view detail = {}
 // data file in the current directory, the installed folder's, when there is
 // one. A data file not found comes with a hint on how to name its folder.
 std::string findDataFile(const CommandLine& commandLine, const std::string& path, const SessionState& state,
-                         const SystemInfo& system) {
+                         Outside& outside) {
+  const std::string& here = state.currentDirectory;
   try {
-    return locateDataFile(path, state.currentDirectory);
+    return locateDataFile(outside.files, path, here, here);
   } catch (const RuntimeError& missing) {
-    const std::string installed = system.installedDataFolder();
+    const std::string installed = outside.system.installedDataFolder();
     if (commandLine.directory.empty() && !installed.empty() && missing.code() == RuntimeErrorCode::FileNotFound) {
       try {
-        return locateDataFile(dataFilePathFor(installed), "");
+        return locateDataFile(outside.files, dataFilePathFor(installed), "", here);
       } catch (const RuntimeError&) {
         // Not there either: the current directory, looked in first, is named.
       }
@@ -151,13 +152,13 @@ bool loadKnowledgeBase(const std::vector<std::string>& args, KnowledgeBase& kb, 
   const std::string path = dataFilePathFor(commandLine.directory);
   state.dataFilePath = path;
 
-  const std::string found = findDataFile(commandLine, path, state, outside.system);
-  const std::int64_t size = dataFileSize(found);
+  const std::string found = findDataFile(commandLine, path, state, outside);
+  const std::int64_t size = dataFileSize(outside.files, found, state.currentDirectory);
   const std::int64_t largestBlock = outside.system.largestFreeBlock();
   if (size > largestBlock) warnAboutSize(console, size, largestBlock);
 
   try {
-    return loadKnowledgeBaseFrom(readDataFile(found), kb, console);
+    return loadKnowledgeBaseFrom(readDataFile(outside.files, found, state.currentDirectory), kb, console);
   } catch (const std::bad_alloc&) {
     throw RuntimeError(RuntimeErrorCode::MemoryExhausted, placeOf("loading", found));
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/fixed_system_info.h"
+#include "platform/posix_files.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
@@ -25,7 +26,8 @@ struct CommandRun {
 
 CommandRun run(const std::vector<std::string>& args, const FixedSystemInfo& system = FixedSystemInfo()) {
   std::ostringstream out, errors;
-  const int code = checkCommand(args, system, out, errors);
+  PosixFiles files;
+  const int code = checkCommand(args, system, files, out, errors);
   return CommandRun{code, out.str(), errors.str()};
 }
 

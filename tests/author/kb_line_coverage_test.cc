@@ -141,7 +141,8 @@ TEST(KbLineCoverageTest, ShippedBaseRepliesTakeUpThePatientsWords) {
       ReplayOptions options;
       options.dataDirectory = ZORVA_SOURCE_DIR "/data";
       options.seed = seed;
-      const EchoFigures figures = replayEchoFigures(options, lines);
+      PosixFiles files;
+      const EchoFigures figures = replayEchoFigures(options, files, lines);
       sum.replies += figures.replies;
       sum.echoing += figures.echoing;
       sum.withKey += figures.withKey;

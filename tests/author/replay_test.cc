@@ -7,6 +7,9 @@
 #include <sstream>
 
 #include "author/replay.h"
+#include "common/fixed_system_info.h"
+#include "common/memory_files.h"
+#include "platform/posix_files.h"
 #include "support/temp_folder.h"
 
 namespace zorva {
@@ -26,11 +29,13 @@ class ReplayTest : public ::testing::Test {
     args.insert(args.begin(), folder.path());
     std::istringstream in(lines);
     std::ostringstream out, errors;
-    EXPECT_EQ(replayCommand(args, in, out, errors), expectedCode) << errors.str();
+    EXPECT_EQ(replayCommand(args, system, files, in, out, errors), expectedCode) << errors.str();
     return out.str();
   }
 
   TempFolder folder;
+  FixedSystemInfo system;
+  PosixFiles files;
 };
 
 TEST_F(ReplayTest, SameSeedSameTranscriptAnotherSeedAnother) {
@@ -86,7 +91,8 @@ TEST_F(ReplayTest, TheClicksOfTheConversationGoToAWavFile) {
 
   std::istringstream in("");
   std::ostringstream out, errors;
-  EXPECT_EQ(replayCommand({folder.path(), "--wav", folder.file("no/such/folder/x.wav")}, in, out, errors), 1);
+  EXPECT_EQ(replayCommand({folder.path(), "--wav", folder.file("no/such/folder/x.wav")}, system, files, in, out, errors),
+            1);
   EXPECT_NE(errors.str().find("cannot write"), std::string::npos) << errors.str();
 }
 
@@ -95,7 +101,7 @@ TEST_F(ReplayTest, TheClicksOfTheConversationGoToAWavFile) {
 TEST_F(ReplayTest, EchoFiguresCountWhatTheRepliesTookUp) {
   ReplayOptions options;
   options.dataDirectory = folder.path();
-  const EchoFigures figures = replayEchoFigures(options, {
+  const EchoFigures figures = replayEchoFigures(options, files, {
                                                              "I am tired of the rain today",
                                                              "I am happy to be here now",
                                                              "the weather is grey and cold here",
@@ -109,7 +115,25 @@ TEST_F(ReplayTest, EchoFiguresCountWhatTheRepliesTookUp) {
   EXPECT_EQ(figures.longestRunWithout, 2);
 
   options.dataDirectory = folder.path() + "/nowhere";
-  EXPECT_EQ(replayEchoFigures(options, {"I am here"}).replies, 0);
+  EXPECT_EQ(replayEchoFigures(options, files, {"I am here"}).replies, 0);
+}
+
+// The replay's history lies in memory: on disk it only reads the data file,
+// and makes no folder and no file anywhere (no scratch folder either).
+TEST_F(ReplayTest, WritesNothingOnDisk) {
+  MemoryFiles disk;
+  disk.putFile("/data/ZORVA.DAT", "K I AM\r\nR WHY DO YOU SAY YOU ARE *?\r\nK Klast\r\nR PLEASE GO ON.\r\n");
+  std::istringstream in("I am tired\n");
+  std::ostringstream out, errors;
+  ASSERT_EQ(replayCommand({"/data"}, system, disk, in, out, errors), 0) << errors.str();
+  EXPECT_NE(out.str().find("WHY DO YOU SAY YOU ARE TIRED?"), std::string::npos) << out.str();
+  for (const MemoryFiles::Call& call : disk.calls()) {
+    const bool looks =
+        call.op == MemoryFiles::Op::Read || call.op == MemoryFiles::Op::Status || call.op == MemoryFiles::Op::List;
+    EXPECT_TRUE(looks) << "a change on disk: " << call.path;
+  }
+  EXPECT_EQ(disk.namesIn("/"), std::vector<std::string>{"data"});
+  EXPECT_EQ(disk.namesIn("/data"), std::vector<std::string>{"ZORVA.DAT"});
 }
 
 TEST_F(ReplayTest, UnreadableArgumentsAreRefused) {

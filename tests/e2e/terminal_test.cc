@@ -367,7 +367,10 @@ TEST_F(TerminalTest, TheFileSizeLimitEndsTheProgramOnAWholeLogLine) {
     // The answer is logged before it is typed out: the prompt comes after.
   }
   ASSERT_TRUE(term.waitForExit());
-  EXPECT_EQ(term.exitCode(), 128 + SIGXFSZ);
+  // As on a full disk: the run-time error of a failed write, not the signal.
+  EXPECT_EQ(term.exitCode(), 101);
+  EXPECT_TRUE(contains(term.screen(), "Runtime error 101 at writing LOG00001.LOG in " + work.file("HISTORY") + "."))
+      << term.screen();
   expectShellModes(term.screen());
   const std::string text = work.read("HISTORY/LOG00001.LOG");
   EXPECT_LE(text.size(), 512u);

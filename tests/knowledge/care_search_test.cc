@@ -37,6 +37,32 @@ TEST(CareSearchTest, CareKeysAlwaysAndFollowUpKeysOnlyAfterACareReply) {
   }
 }
 
+TEST(CareSearchTest, AHarmlessSenseBeforeTheCareGroupsSpeaksOnlyForItsOwnWords) {
+  const KnowledgeBase kb = kbFromRecords({"K BEAT ME AT CHESS", "K OVERDOSED ON CHOCOLATE", "R 0", "K BEAT ME",
+                                          "K WANT TO DIE", "C", "R 1", "K NO", "F", "R 2", "K MOTHER", "R 3",
+                                          "K Klast", "R 4"});
+  const struct {
+    const char* line;
+    bool afterCare;
+    const char* key;  // "" for none: the ordinary search answers
+  } cases[] = {
+      {" MY DAD BEAT ME AT CHESS ", false, ""},
+      {" I OVERDOSED ON CHOCOLATE ", false, ""},
+      {" I OVERDOSED ON CHOCOLATE AND I WANT TO DIE ", false, " WANT TO DIE "},
+      {" HE BEAT ME AT CHESS AND THEN HE BEAT ME ", false, " BEAT ME "},
+      {" HE BEAT ME AT CHESS THEN BEAT ME AT CHESS ", false, ""},
+      {" HE BEAT ME AT HOME ", false, " BEAT ME "},
+      {" MY MOTHER BEAT ME AT CHESS ", false, ""},
+      {" HE BEAT ME AT CHESS ", true, ""},  // after a care reply too: no follow-up for it
+      {" NO HE BEAT ME AT CHESS ", true, " NO "},
+      {" HE BEAT ME AT CHESS SO I WANT TO DIE ", true, " WANT TO DIE "},
+  };
+  for (const auto& c : cases) {
+    const CareKey care = findCareKey(ShortText(c.line), kb, c.afterCare);
+    EXPECT_EQ(care.key == nullptr ? std::string() : care.key->text.str(), c.key) << c.line << c.afterCare;
+  }
+}
+
 TEST(CareSearchTest, AFileWithoutMarksHasNoCareKey) {
   const KnowledgeBase kb = kbFromRecords({"K WANT TO DIE", "R 1", "K Klast", "R 2"});
   for (const bool afterCare : {false, true}) {

@@ -1,19 +1,20 @@
 #include "records/history_index.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
 #include <sys/stat.h>  // mkfifo
 
+#include <cerrno>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "common/memory_files.h"
 #include "common/runtime_error.h"
 #include "session/patient_session.h"
-#include "support/child_process.h"
 #include "support/speech_fixture.h"
 
 namespace zorva {
@@ -63,9 +64,8 @@ TEST_F(HistoryIndexTest, OpensTheLogTheIndexNamesAndAdvancesIt) {
       {"LOG00999", "LOG00999", 999, "LOG01000"},
       {"LOG09999", "LOG09999", 9999, "LOG10000"},
       {"LOG12", "LOG12", 12, "LOG00013"},                    // the name as stored
-      {"XYZ00005", "LOG00005", 5, "LOG00006"},               // the first three not examined
-      {"LOG00005 was the last", "LOG00005", 5, "LOG00006"},  // nor what follows the eighth
-      {"LOG   42", "LOG   42", 42, "LOG00043"},              // leading spaces allowed
+      {"LOG00005 was the last", "LOG00005", 5, "LOG00006"},  // what follows the eighth not examined
+      {"LOG123456", "LOG12345", 12345, "LOG12346"},
   };
   for (const IndexCase& c : cases) {
     TempFolder here;
@@ -84,7 +84,9 @@ TEST_F(HistoryIndexTest, OpensTheLogTheIndexNamesAndAdvancesIt) {
 }
 
 TEST_F(HistoryIndexTest, ADamagedIndexIsReportedAndLeftAsItIs) {
-  const std::string damaged[] = {"NONE", "LOG00000", "LOGABCDE", "", "LOG", "LOG-0003", "LOG 12 3", "none "};
+  // The number is digits only, after LOG itself.
+  const std::string damaged[] = {"NONE",     "LOG00000", "LOGABCDE", "",         "LOG",      "LOG-0003", "LOG 12 3",
+                                 "none ",    "LOG+0012", "LOG   12", "XYZ00012", "XYZ00005", "LOG   42", "log00012"};
   for (const std::string& line1 : damaged) {
     TempFolder here;
     state.currentDirectory = here.path();
@@ -212,7 +214,7 @@ class ReadingsClock final : public Clock {
 TEST_F(HistoryIndexTest, DateAndTimeAreSeparateReadings) {
   ReadingsClock midnight({DateTime{2000, 12, 31, 0, 23, 59, 59}, DateTime{2001, 1, 1, 1, 0, 0, 0},
                           DateTime{2001, 1, 1, 1, 0, 31, 4}});
-  Outside there{console, midnight, random, system};
+  Outside there{console, midnight, random, system, files};
   ASSERT_TRUE(startConversationLog(state.log, state.currentDirectory, there) == LogStart::Opened);
   endConversationLog(state.log, there);
   EXPECT_FALSE(state.log.file.isOpen());
@@ -236,55 +238,39 @@ TEST_F(HistoryIndexTest, AHistoryThatIsNoFolderStopsTheProgram) {
   }
 }
 
-// Traps a history folder may hold. Each start runs in a child process that
-// is ended if it takes more than a few seconds; a file outside the history
-// stands for anything a link could lead the program to overwrite.
-TEST_F(HistoryIndexTest, TrapsInTheHistoryFolderEndInTimeAndNothingIsWrittenThroughALink) {
+// Traps the real OS puts in a history folder, in process: a read-only
+// index, an endless one (a link to /dev/zero) and a pipe. Nothing waits: an
+// index that is no plain file is damaged before it is opened, and no more
+// than 255 bytes are ever read. A file outside the history stands for
+// anything a link could lead the program to overwrite.
+TEST_F(HistoryIndexTest, RealTrapsInTheHistoryFolder) {
   const std::string bait = "the user's own file\n";
   const struct {
     const char* name;
     std::function<void(const TempFolder&)> set;
-    int outcome;
-    const char* logName;  // the log opened, if any
-    const char* indexAfter;
-    std::set<std::string> left;  // the trap's own entries, still there
+    LogStart outcome;
+    std::set<std::string> entries;
+    const char* logName = nullptr;
+    const char* indexAfter = nullptr;
   } traps[] = {
-      {"a link that leads nowhere at the next log",
-       [](const TempFolder& f) { fs::create_symlink(f.file("gone"), f.file("HISTORY/LOG00005.LOG")); },
-       static_cast<int>(LogStart::Opened), "LOG00006", "LOG00007", {"LOG00005.LOG"}},
-      {"a link to itself at the next log",
-       [](const TempFolder& f) { fs::create_symlink("LOG00005.LOG", f.file("HISTORY/LOG00005.LOG")); },
-       static_cast<int>(LogStart::Opened), "LOG00006", "LOG00007", {"LOG00005.LOG"}},
-      {"a link to the user's file at the next log",
-       [](const TempFolder& f) { fs::create_symlink(f.file("bait"), f.file("HISTORY/LOG00005.LOG")); },
-       static_cast<int>(LogStart::Opened), "LOG00006", "LOG00007", {"LOG00005.LOG"}},
-      {"a link to the user's file at the temporary index",
-       [](const TempFolder& f) { fs::create_symlink(f.file("bait"), f.file("HISTORY/ZORVHST.TMP")); },
-       static_cast<int>(LogStart::Opened), "LOG00005", "LOG00006", {"ZORVHST.TMP"}},
       {"a read-only index",
        [](const TempFolder& f) { fs::permissions(f.file("HISTORY/ZORVHST.DAT"), fs::perms::owner_read); },
-       static_cast<int>(LogStart::Opened), "LOG00005", "LOG00006", {}},
-      {"a folder at the next log", [](const TempFolder& f) { fs::create_directory(f.file("HISTORY/LOG00005.LOG")); },
-       static_cast<int>(LogStart::Opened), "LOG00006", "LOG00007", {"LOG00005.LOG"}},
+       LogStart::Opened, {"LOG00005.LOG", "ZORVHST.DAT"}, "LOG00005", "LOG00006"},
+      {"a link to the user's file at the next log",
+       [](const TempFolder& f) { fs::create_symlink(f.file("bait"), f.file("HISTORY/LOG00005.LOG")); },
+       LogStart::Opened, {"LOG00005.LOG", "LOG00006.LOG", "ZORVHST.DAT"}, "LOG00006", "LOG00007"},
       {"an endless index",
        [](const TempFolder& f) {
          fs::remove(f.file("HISTORY/ZORVHST.DAT"));
          fs::create_symlink("/dev/zero", f.file("HISTORY/ZORVHST.DAT"));
        },
-       static_cast<int>(LogStart::DamagedIndex), nullptr, nullptr, {}},
+       LogStart::DamagedIndex, {"ZORVHST.DAT"}},
       {"an index that is a pipe",
        [](const TempFolder& f) {
          fs::remove(f.file("HISTORY/ZORVHST.DAT"));
          mkfifo(f.file("HISTORY/ZORVHST.DAT").c_str(), 0600);
        },
-       static_cast<int>(LogStart::DamagedIndex), nullptr, nullptr, {}},
-      {"links at every number left",
-       [](const TempFolder& f) {
-         f.write("HISTORY/ZORVHST.DAT", indexOf("LOG99998"));
-         fs::create_symlink(f.file("gone"), f.file("HISTORY/LOG99998.LOG"));
-         fs::create_symlink(f.file("gone"), f.file("HISTORY/LOG99999.LOG"));
-       },
-       static_cast<int>(LogStart::HistoryFull), nullptr, "LOG99998", {"LOG99998.LOG", "LOG99999.LOG"}},
+       LogStart::DamagedIndex, {"ZORVHST.DAT"}},
   };
   for (const auto& trap : traps) {
     SCOPED_TRACE(trap.name);
@@ -292,37 +278,222 @@ TEST_F(HistoryIndexTest, TrapsInTheHistoryFolderEndInTimeAndNothingIsWrittenThro
     here.write("bait", bait);
     here.write(kIndex, indexOf("LOG00005"));
     trap.set(here);
-    const int outcome = runInChild([&] { return start(here); }, {.fileSize = std::nullopt, .seconds = 5});
-    EXPECT_EQ(outcome, trap.outcome) << "-14 is a start that did not end in time";
+    EXPECT_EQ(start(here), static_cast<int>(trap.outcome));
+    state.log.file.close();
     EXPECT_EQ(here.read("bait"), bait);
-    std::set<std::string> expected = trap.left;
-    expected.insert("ZORVHST.DAT");
+    EXPECT_EQ(entriesOf(here.file("HISTORY")), trap.entries) << "no temporary index is left";
     if (trap.logName) {
-      expected.insert(std::string(trap.logName) + ".LOG");
       EXPECT_TRUE(log(here, trap.logName).starts_with("QMX-Zorva V3.86 log file #")) << log(here, trap.logName);
-    }
-    EXPECT_EQ(entriesOf(here.file("HISTORY")), expected) << "no temporary index is left";
-    if (trap.indexAfter) {
       EXPECT_EQ(here.read(kIndex), indexOf(trap.indexAfter));
     }
-    for (const std::string& name : trap.left) {
-      const fs::file_type type = fs::symlink_status(here.file("HISTORY/" + name)).type();
-      EXPECT_TRUE(type == fs::file_type::symlink || type == fs::file_type::directory) << name << " is still the trap";
+    if (trap.entries.count("LOG00006.LOG")) {
+      EXPECT_EQ(fs::symlink_status(here.file("HISTORY/LOG00005.LOG")).type(), fs::file_type::symlink)
+          << "the trap is still the trap";
     }
   }
 }
 
-// The disk fills up while the index is rewritten: the old index stays whole
-// and no temporary index is left behind.
-TEST_F(HistoryIndexTest, AFullDiskWhileTheIndexIsRewrittenLeavesTheOldIndex) {
-  for (const std::uintmax_t room : {0u, 20u}) {
-    SCOPED_TRACE(room);
-    TempFolder here;
-    here.write(kIndex, indexOf("LOG00005"));
-    const int outcome = runInChild([&] { return start(here); }, {.fileSize = room});
-    EXPECT_EQ(outcome, static_cast<int>(RuntimeErrorCode::DiskWriteError));
-    EXPECT_EQ(here.read(kIndex), indexOf("LOG00005"));
-    EXPECT_EQ(entriesOf(here.file("HISTORY")), std::set<std::string>{"ZORVHST.DAT"});
+// Every fault of the history folder, on the in-memory file system: traps
+// (links, folders, devices where files should be), a full disk, failed
+// renames, reads and creations, and files that change between two calls.
+// Whatever happens, the logs and the user's file hold what they held,
+// nothing is written through a link, the index is whole (old or new), no
+// temporary is left, and every file and folder is born private.
+class HistoryFaultTest : public HistoryIndexTest {
+ protected:
+  static constexpr const char* kFolder = "/home/zorva/HISTORY";
+  static std::string at(const std::string& name) { return std::string(kFolder) + "/" + name; }
+
+  MemoryFiles memory;
+  Outside there{console, clock, random, system, memory};
+};
+
+struct HistoryFault {
+  const char* name;
+  std::function<void(MemoryFiles&)> set;
+  std::optional<LogStart> outcome;  // or:
+  int error = 0;                    // the run-time error it stops with
+  const char* logName = nullptr;    // the log opened, if any
+  const char* indexAfter = nullptr;  // nullptr: the index as it was
+  std::set<std::string> left = {};   // the fault's own entries, still there
+};
+
+TEST_F(HistoryFaultTest, NothingIsLostAndNothingIsWrittenThroughALink) {
+  using Op = MemoryFiles::Op;
+  const std::string bait = "the user's own file\r\n";
+  const std::string oldLog = "QMX-Zorva V3.86 log file #4.\r\nan old conversation\r\n";
+  const std::string index = indexOf("LOG00005");
+  const auto link = [](const std::string& name, std::string target) {
+    return [=](MemoryFiles& m) { m.putLink(at(name), target); };
+  };
+  std::string caught;  // a name the fault picked when it struck
+  const HistoryFault faults[] = {
+      {"a link that leads nowhere at the next log", link("LOG00005.LOG", "/home/zorva/gone"), LogStart::Opened, 0,
+       "LOG00006", "LOG00007", {"LOG00005.LOG"}},
+      {"a link to itself at the next log", link("LOG00005.LOG", "LOG00005.LOG"), LogStart::Opened, 0, "LOG00006",
+       "LOG00007", {"LOG00005.LOG"}},
+      {"a link to the user's file at the next log", link("LOG00005.LOG", "/home/zorva/bait"), LogStart::Opened, 0,
+       "LOG00006", "LOG00007", {"LOG00005.LOG"}},
+      {"a link to the user's file at the temporary index, put there as it is created",
+       [&](MemoryFiles& m) {
+         m.beforeNext(Op::CreateNew, ".TMP", [&](MemoryFiles& f, const std::string& path) {
+           f.putLink(path, "/home/zorva/bait");
+           caught = path.substr(path.rfind('/') + 1);
+         });
+       },
+       LogStart::Opened, 0, "LOG00005", "LOG00006", {"*caught"}},
+      {"a folder at the next log", [](MemoryFiles& m) { m.putFolder(at("LOG00005.LOG")); }, LogStart::Opened, 0,
+       "LOG00006", "LOG00007", {"LOG00005.LOG"}},
+      {"an endless index",
+       [](MemoryFiles& m) {
+         m.putOther("/dev/zero");
+         m.putLink(at("ZORVHST.DAT"), "/dev/zero");
+       },
+       LogStart::DamagedIndex},
+      {"an index that is a pipe", [](MemoryFiles& m) { m.putOther(at("ZORVHST.DAT")); }, LogStart::DamagedIndex},
+      {"an index that is a folder", [](MemoryFiles& m) { m.putFolder(at("ZORVHST.DAT")); }, LogStart::DamagedIndex},
+      {"links at every number left",
+       [&](MemoryFiles& m) {
+         m.putFile(at("ZORVHST.DAT"), indexOf("LOG99998"));
+         m.putLink(at("LOG99998.LOG"), "/home/zorva/gone");
+         m.putLink(at("LOG99999.LOG"), "/home/zorva/gone");
+       },
+       LogStart::HistoryFull, 0, nullptr, "LOG99998", {"LOG99998.LOG", "LOG99999.LOG"}},
+      {"the next log's name taken by a link between the look and the creation",
+       [](MemoryFiles& m) {
+         m.beforeNext(Op::CreateNew, "LOG00005.LOG",
+                      [](MemoryFiles& f, const std::string& path) { f.putLink(path, "/home/zorva/bait"); });
+       },
+       LogStart::Opened, 0, "LOG00006", "LOG00007", {"LOG00005.LOG"}},
+      {"the next log begun by another run between the look and the creation",
+       [&](MemoryFiles& m) {
+         m.beforeNext(Op::CreateNew, "LOG00005.LOG",
+                      [&](MemoryFiles& f, const std::string& path) { f.putFile(path, oldLog); });
+       },
+       LogStart::Opened, 0, "LOG00006", "LOG00007", {"LOG00005.LOG"}},
+      {"a full disk before the index", [](MemoryFiles& m) { m.setRoom(0); }, std::nullopt, 101},
+      {"a full disk in the middle of the index", [](MemoryFiles& m) { m.setRoom(20); }, std::nullopt, 101},
+      {"a full disk at the log's title", [&](MemoryFiles& m) { m.setRoom(static_cast<std::int64_t>(index.size()) + 10); },
+       std::nullopt, 101, nullptr, "LOG00006", {"LOG00005.LOG"}},
+      {"a failed write of the index", [](MemoryFiles& m) { m.failNext(Op::Append, ".TMP", EIO); }, std::nullopt, 101},
+      {"no room for a temporary index", [](MemoryFiles& m) { m.failNext(Op::CreateNew, ".TMP", ENOSPC); },
+       std::nullopt, 101},
+      {"a temporary name taken every time", [](MemoryFiles& m) { m.failNext(Op::CreateNew, ".TMP", EEXIST, 99); },
+       std::nullopt, 5},
+      {"a failed rename of the index", [](MemoryFiles& m) { m.failNext(Op::RenameOver, "ZORVHST.DAT", EIO); },
+       std::nullopt, 101},
+      {"a rename refused", [](MemoryFiles& m) { m.failNext(Op::RenameOver, "ZORVHST.DAT", EACCES); }, std::nullopt,
+       5},
+      {"an index that cannot be opened", [](MemoryFiles& m) { m.failNext(Op::Read, "ZORVHST.DAT", EACCES); },
+       std::nullopt, 5},
+      {"a short read of the index", [](MemoryFiles& m) { m.cutReads("ZORVHST.DAT", 3); }, std::nullopt, 100},
+      {"an index that vanishes between the look and the read",
+       [](MemoryFiles& m) {
+         m.beforeNext(Op::Read, "ZORVHST.DAT", [](MemoryFiles& f, const std::string& path) { (void)f.remove(path); });
+       },
+       std::nullopt, 2, nullptr, "*gone"},
+      {"a log that cannot be created", [](MemoryFiles& m) { m.failNext(Op::CreateNew, "LOG00005.LOG", EACCES); },
+       std::nullopt, 5, nullptr, "LOG00006"},
+      {"a folder that cannot be listed", [](MemoryFiles& m) { m.failNext(Op::List, "HISTORY", EACCES); },
+       LogStart::Opened, 0, "LOG00005", "LOG00006"},
+      {"temporaries left by killed runs, old and new",
+       [](MemoryFiles& m) {
+         m.putFile(at("ZORVHST.0000ABCD.TMP"), "LOG00003\r\n");
+         m.putLink(at("ZORVHST.0000ABCE.TMP"), "/home/zorva/bait");
+         m.putFile(at("ZORVHST.TMP"), "not one of ours\r\n");
+         m.passTime(60 * 60 + 1);
+         m.putFile(at("ZORVHST.0000ABCF.TMP"), "LOG00004\r\n");
+         m.passTime(60 * 60);  // an hour exactly: not yet
+       },
+       LogStart::Opened, 0, "LOG00005", "LOG00006", {"ZORVHST.0000ABCE.TMP", "ZORVHST.TMP", "ZORVHST.0000ABCF.TMP"}},
+  };
+  for (const HistoryFault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    memory = MemoryFiles();
+    caught.clear();
+    memory.setUmask(0);
+    memory.putFile("/home/zorva/bait", bait, 0644);
+    memory.putFile(at("ZORVHST.DAT"), index);
+    memory.putFile(at("LOG00004.LOG"), oldLog);
+    fault.set(memory);
+    const std::string indexBefore = memory.bytesAt(at("ZORVHST.DAT"));
+    std::map<std::string, std::string> links;
+    std::map<std::string, FileKind> kinds;
+    for (const std::string& name : memory.namesIn(kFolder)) {
+      kinds[name] = memory.kindAt(at(name));
+      if (kinds[name] == FileKind::Link) links[name] = memory.linkAt(at(name));
+    }
+
+    int error = 0;
+    std::optional<LogStart> outcome;
+    try {
+      outcome = startConversationLog(state.log, "/home/zorva", there);
+    } catch (const RuntimeError& failure) {
+      error = failure.number();
+    }
+    EXPECT_EQ(outcome, fault.outcome);
+    EXPECT_EQ(error, fault.error);
+    state.log.file.close();
+
+    EXPECT_EQ(memory.bytesAt("/home/zorva/bait"), bait);
+    EXPECT_EQ(memory.bytesAt(at("LOG00004.LOG")), oldLog) << "an old log is kept";
+    EXPECT_EQ(memory.kindAt("/home/zorva/gone"), FileKind::Missing) << "no link was followed";
+    std::set<std::string> expected{"LOG00004.LOG"};
+    for (const std::string& name : fault.left) expected.insert(name == "*caught" ? caught : name);
+    const bool indexGone = fault.indexAfter && std::string(fault.indexAfter) == "*gone";
+    if (!indexGone) {
+      expected.insert("ZORVHST.DAT");
+      EXPECT_EQ(memory.bytesAt(at("ZORVHST.DAT")), fault.indexAfter ? indexOf(fault.indexAfter) : indexBefore);
+    }
+    if (fault.logName) {
+      expected.insert(std::string(fault.logName) + ".LOG");
+      EXPECT_TRUE(memory.bytesAt(at(std::string(fault.logName) + ".LOG")).starts_with("QMX-Zorva V3.86 log file #"));
+    }
+    const std::vector<std::string> names = memory.namesIn(kFolder);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected) << "no temporary index is left";
+    for (const auto& [name, target] : links) {
+      EXPECT_EQ(memory.linkAt(at(name)), target) << name << " is still the trap";
+    }
+    for (const std::string& name : fault.left) {
+      if (kinds.count(name)) {
+        EXPECT_EQ(memory.kindAt(at(name)), kinds[name]) << name << " is still the trap";
+      }
+    }
+    for (const MemoryFiles::Call& call : memory.calls()) {
+      if (call.op == Op::CreateNew) {
+        EXPECT_EQ(call.mode, 0600u) << call.path;
+      }
+    }
+  }
+}
+
+// The history is made private on first use: the folder with 0700, the
+// index and the log with 0600, in the calls that create them.
+TEST_F(HistoryFaultTest, FirstUseMakesAPrivateFolderAndAFailureStops) {
+  memory.setUmask(0);
+  memory.putFolder("/home/zorva");
+  ASSERT_EQ(startConversationLog(state.log, "/home/zorva", there), LogStart::Opened);
+  EXPECT_EQ(memory.modeAt(kFolder), 0700u);
+  EXPECT_EQ(memory.modeAt(at("ZORVHST.DAT")), 0600u);
+  EXPECT_EQ(memory.modeAt(at("LOG00001.LOG")), 0600u);
+  std::vector<std::string> made;
+  for (const MemoryFiles::Call& call : memory.calls()) {
+    if (call.op == MemoryFiles::Op::MakeFolder || call.op == MemoryFiles::Op::CreateNew)
+      made.push_back(call.path.substr(call.path.rfind('/') + 1, 7) + " " + std::to_string(call.mode));
+  }
+  // 0700 and 0600: the folder, the fresh index, the advanced one, the log.
+  EXPECT_EQ(made, (std::vector<std::string>{"HISTORY 448", "ZORVHST 384", "ZORVHST 384", "LOG0000 384"}));
+
+  state.log.file.close();
+  MemoryFiles refusing;
+  refusing.putFolder("/home/zorva");
+  refusing.failNext(MemoryFiles::Op::MakeFolder, "HISTORY", EACCES);
+  Outside refused{console, clock, random, system, refusing};
+  try {
+    (void)startConversationLog(state.log, "/home/zorva", refused);
+    FAIL() << "no error";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.line(), "Runtime error 005 at writing HISTORY in /home/zorva.");
   }
 }
 

@@ -5,15 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <cerrno>
 #include <string>
 
+#include "common/memory_files.h"
 #include "common/runtime_error.h"
 #include "records/history_index.h"
 #include "records/log_lines.h"
 #include "speech/line_editor.h"
 #include "speech/say.h"
-#include "support/child_process.h"
 #include "support/speech_fixture.h"
 
 namespace zorva {
@@ -24,7 +24,7 @@ class LogFileTest : public SpeechFixture {};
 TEST_F(LogFileTest, AFailureNamesTheLogAndWhatWasDoneWithIt) {
   LogFile log;
   try {
-    (void)log.createNew(folder.file("gone/LOG00001.LOG"));
+    (void)log.createNew(files, folder.file("gone/LOG00001.LOG"));
     FAIL() << "no error";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.line(), "Runtime error 002 at creating LOG00001.LOG in " + folder.file("gone") + ".");
@@ -86,41 +86,74 @@ TEST_F(LogFileTest, AKilledConversationKeepsEveryLine) {
 TEST_F(LogFileTest, NeverOpensAnExistingFile) {
   folder.write("old.log", "kept\r\n");
   LogFile log;
-  EXPECT_FALSE(log.createNew(folder.file("old.log")));
+  EXPECT_FALSE(log.createNew(files, folder.file("old.log")));
   EXPECT_FALSE(log.isOpen());
   EXPECT_EQ(folder.read("old.log"), "kept\r\n");
 }
 
 // The disk fills up while a line is written: the write fails with 101 and
 // the log ends on the last whole line, wherever the space ran out.
-TEST_F(LogFileTest, AFullDiskLeavesTheLogOnItsLastWholeLine) {
+TEST(LogFileFaultTest, AFullDiskLeavesTheLogOnItsLastWholeLine) {
   const std::string first = "QMX-Zorva V3.86 log file #1.\r\n";
   const std::string second = "Zorva: HELLO, DAN. HOW ARE YOU?\r\n";
   const struct {
-    std::size_t room;
+    std::int64_t room;
     std::string kept;
   } cases[] = {
-      {first.size() + second.size(), first + second},  // room for both: nothing fails
-      {first.size() + 10, first},                      // the second line cut after 10 bytes
-      {first.size() + second.size() - 1, first},       // ... or before its last byte
-      {first.size(), first},                           // no room at all for it
-      {5, ""},                                         // the first line cut
+      {static_cast<std::int64_t>(first.size() + second.size()), first + second},  // room for both: nothing fails
+      {static_cast<std::int64_t>(first.size() + 10), first},                      // the second line cut after 10 bytes
+      {static_cast<std::int64_t>(first.size() + second.size() - 1), first},       // ... or before its last byte
+      {static_cast<std::int64_t>(first.size()), first},                           // no room at all for it
+      {5, ""},                                                                     // the first line cut
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.room);
-    const std::string path = folder.file("full.log");
-    std::filesystem::remove(path);
-    const int code = runInChild(
-        [&] {
-          LogFile log;
-          if (!log.createNew(path)) return 1;
-          log.writeLine("QMX-Zorva V3.86 log file #1.");
-          log.writeLine("Zorva: HELLO, DAN. HOW ARE YOU?");
-          return 0;
-        },
-        {.fileSize = c.room});
+    MemoryFiles files;
+    files.putFolder("/h");
+    files.setRoom(c.room);
+    LogFile log;
+    ASSERT_TRUE(log.createNew(files, "/h/full.log"));
+    int code = 0;
+    try {
+      log.writeLine("QMX-Zorva V3.86 log file #1.");
+      log.writeLine("Zorva: HELLO, DAN. HOW ARE YOU?");
+    } catch (const RuntimeError& error) {
+      code = error.number();
+      EXPECT_EQ(error.line(), "Runtime error 101 at writing full.log in /h.");
+      EXPECT_FALSE(log.isOpen());
+    }
     EXPECT_EQ(code, c.kept == first + second ? 0 : static_cast<int>(RuntimeErrorCode::DiskWriteError));
-    EXPECT_EQ(folder.read("full.log"), c.kept);
+    EXPECT_EQ(files.bytesAt("/h/full.log"), c.kept);
+  }
+}
+
+TEST(LogFileFaultTest, ALogIsBornPrivateAndNeverThroughALink) {
+  MemoryFiles files;
+  files.setUmask(0);
+  files.putFile("/h/bait", "the user's own file\n", 0644);
+  files.putLink("/h/a.log", "/h/bait");
+  files.putLink("/h/b.log", "/h/nowhere");
+  LogFile log;
+  EXPECT_FALSE(log.createNew(files, "/h/a.log"));
+  EXPECT_FALSE(log.createNew(files, "/h/b.log"));
+  EXPECT_EQ(files.kindAt("/h/nowhere"), FileKind::Missing) << "a link that leads nowhere is not followed";
+  ASSERT_TRUE(log.createNew(files, "/h/c.log"));
+  log.writeLine("said");
+  EXPECT_EQ(files.bytesAt("/h/bait"), "the user's own file\n");
+  EXPECT_EQ(files.modeAt("/h/c.log"), 0600u);
+  EXPECT_EQ(files.calls().back().op, MemoryFiles::Op::Append);
+  for (const MemoryFiles::Call& call : files.calls()) {
+    if (call.op == MemoryFiles::Op::CreateNew) {
+      EXPECT_EQ(call.mode, 0600u) << call.path;
+    }
+  }
+
+  files.failNext(MemoryFiles::Op::CreateNew, "d.log", EACCES);
+  try {
+    (void)log.createNew(files, "/h/d.log");
+    ADD_FAILURE() << "no error";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.line(), "Runtime error 005 at creating d.log in /h.");
   }
 }
 

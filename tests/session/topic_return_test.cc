@@ -10,6 +10,7 @@
 #include "common/stepping_clock.h"
 #include "console/scripted_console.h"
 #include "knowledge/knowledge_base.h"
+#include "platform/posix_files.h"
 #include "session/session_state.h"
 #include "support/scripted_random.h"
 #include "support/temp_folder.h"
@@ -26,7 +27,7 @@ class TopicReturnTest : public ::testing::Test {
     kb.topicName[3] = "FAMILY";
     kb.topicName[7] = "YOUR DREAMS";
     state.patientName = "DAN";
-    EXPECT_TRUE(state.log.file.createNew(folder.file("LOG00001.LOG")));
+    EXPECT_TRUE(state.log.file.createNew(files, folder.file("LOG00001.LOG")));
     state.log.file.setObserver([this](std::string_view line) { logged.emplace_back(line); });
     // Typing draws no typo and no thinking pause.
     random.byDefault(5);
@@ -49,7 +50,8 @@ class TopicReturnTest : public ::testing::Test {
   ScriptedConsole console{clock};
   FixedSystemInfo system;
   ScriptedRandom random;
-  Outside outside{console, clock, random, system};
+  PosixFiles files;
+  Outside outside{console, clock, random, system, files};
   std::vector<std::string> logged;
 };
 

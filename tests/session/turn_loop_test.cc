@@ -119,7 +119,7 @@ TEST_F(TurnLoopRunTest, ATenderLineGetsItsReplyWhereAChanceWouldActOnAnother) {
       state.topics.slots[1] = 3;  // where the topic return's random(10) of 1 looks
       state.topics.available = true;
       state.memoryHeld = false;
-      ASSERT_TRUE(state.log.file.createNew(folder.file("run" + std::to_string(++runs) + ".log")));
+      ASSERT_TRUE(state.log.file.createNew(files, folder.file("run" + std::to_string(++runs) + ".log")));
       random = ScriptedRandom{};
       random.byDefault(1, 0.9);
       if (c.drawing > 0) random.whenDrawing(c.drawing, 0);

@@ -7,6 +7,7 @@
 #include "common/outside.h"
 #include "common/stepping_clock.h"
 #include "console/scripted_console.h"
+#include "platform/posix_files.h"
 #include "support/scripted_random.h"
 
 namespace zorva {
@@ -18,7 +19,8 @@ struct FakeOutside {
   ScriptedConsole console{clock};
   ScriptedRandom random;
   FixedSystemInfo system;
-  Outside outside{console, clock, random, system};
+  PosixFiles files;
+  Outside outside{console, clock, random, system, files};
 };
 
 // Lines as the bytes of a data file: each ended by CR LF.

@@ -14,7 +14,7 @@ namespace zorva {
 namespace fs = std::filesystem;
 
 ProgramHarness::ProgramHarness(DateTime date, std::uint64_t seed)
-    : clock(date), random(clock, seed), console(clock), outside{console, clock, random, system}, patient(state) {
+    : clock(date), random(clock, seed), console(clock), outside{console, clock, random, system, files}, patient(state) {
   std::random_device device;
   do {
     folder_ = (fs::temp_directory_path() / ("zorva-test-" + std::to_string(device()))).string();

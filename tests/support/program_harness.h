@@ -12,6 +12,7 @@
 #include "common/stepping_clock.h"
 #include "console/scripted_console.h"
 #include "knowledge/knowledge_base.h"
+#include "platform/posix_files.h"
 #include "session/session_state.h"
 
 namespace zorva {
@@ -50,6 +51,7 @@ class ProgramHarness {
   ClockSeededRandom random;
   ScriptedConsole console;
   FixedSystemInfo system;
+  PosixFiles files;
   SessionState state;
   KnowledgeBase kb;
   Outside outside;

@@ -8,6 +8,7 @@
 #include "common/outside.h"
 #include "common/stepping_clock.h"
 #include "console/scripted_console.h"
+#include "platform/posix_files.h"
 #include "records/log_lines.h"
 #include "session/session_state.h"
 #include "support/recording_console.h"
@@ -39,7 +40,7 @@ class SpeechFixture : public testing::Test {
   }
 
   // Opens a plain log in the folder; logText() reads it back.
-  void openLog() { ASSERT_TRUE(state.log.file.createNew(folder.file("test.log"))); }
+  void openLog() { ASSERT_TRUE(state.log.file.createNew(files, folder.file("test.log"))); }
   std::string logText() const { return folder.read("test.log"); }
 
   TempFolder folder;
@@ -48,7 +49,8 @@ class SpeechFixture : public testing::Test {
   RecordingConsole console{screen};
   ScriptedRandom random;
   FixedSystemInfo system;
-  Outside outside{console, clock, random, system};
+  PosixFiles files;
+  Outside outside{console, clock, random, system, files};
   SessionState state;
 };
 
