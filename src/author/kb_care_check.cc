@@ -19,6 +19,21 @@ bool holdsQuitReply(const KnowledgeBase& kb, const KeyNode& key) {
   return false;
 }
 
+// True when every key of the group that begins at keyList[first] holds the
+// text of a care key: the group takes a harmless sense away from care ("BEAT
+// ME AT CHESS" before "BEAT ME"), so it is meant to stand before them.
+bool narrowsCareKeys(const KnowledgeBase& kb, std::size_t first) {
+  const int group = kb.keyList[first].groupNumber;
+  for (std::size_t i = first; i < kb.keyList.size() && kb.keyList[i].groupNumber == group; ++i) {
+    bool holdsCareKey = false;
+    for (const KeyNode& care : kb.keyList)
+      if (kb.careRoleOf(care.groupNumber) == CareRole::Care && kb.keyList[i].text.contains(care.text.view()))
+        holdsCareKey = true;
+    if (!holdsCareKey) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void checkCareGroups(const KbCheck& check, std::vector<KbFinding>& findings) {
@@ -43,7 +58,7 @@ void checkCareGroups(const KbCheck& check, std::vector<KbFinding>& findings) {
       if (last) error(line, "the fallback's group is marked tender: every line that matches no key would count as sad");
     }
     if (role == CareRole::None) {
-      if (firstOrdinary == nullptr) {
+      if (firstOrdinary == nullptr && !narrowsCareKeys(kb, i)) {
         firstOrdinary = &key;
         firstOrdinaryLine = line;
       }

@@ -94,6 +94,9 @@ TEST(KbCheckTest, EachFaultIsFoundOnItsLine) {
        "care group of the key \" B \" stands after the ordinary group of the key \" A \" on line 1"},
       {{"K A", "R 1", "K B", "F", "R 2", "K Klast", "R GO ON."}, 3, KbSeverity::Error,
        "follow-up group of the key \" B \" stands after"},
+      // A harmless sense before the care keys it holds is fine; a key beside it that holds none is not.
+      {{"K BEAT ME AT CHESS", "K CHESS", "R 1", "K BEAT ME", "C", "R 2", "K Klast", "R GO ON."}, 4,
+       KbSeverity::Error, "care group of the key \" BEAT ME \" stands after"},
       {{"K A", "C", "S DANGER", "R 1", "K Klast", "R GO ON."}, 1, KbSeverity::Error, "has a topic name"},
       {{"K A", "C", "R X949", "K Klast", "R GO ON."}, 1, KbSeverity::Error, "holds the quit reply X949"},
       {{"K A", "C", "R 1", "K Klast", "C", "R GO ON."}, 4, KbSeverity::Error, "the fallback's group is marked"},
@@ -118,6 +121,14 @@ TEST(KbCheckTest, EachFaultIsFoundOnItsLine) {
     EXPECT_TRUE(present) << joined(c.lines) << "expected " << prefix << c.words << "\ngot:\n" << joined(found);
     EXPECT_EQ(check.hasErrors(), c.severity == KbSeverity::Error) << joined(c.lines) << joined(found);
   }
+}
+
+// A longer key that holds a care key takes that harmless sense away from care
+// when it stands first, so its group may come before the care groups.
+TEST(KbCheckTest, AHarmlessSenseMayStandBeforeTheCareKeysItHolds) {
+  const KbCheck narrowed = checkKnowledgeBase(
+      crlf({"K BEAT ME AT CHESS", "R WHO WON THE NEXT GAME?", "K BEAT ME", "C", "R 1", "K Klast", "R GO ON."}));
+  EXPECT_TRUE(narrowed.findings.empty()) << joined(described(narrowed));
 }
 
 // Follow-up keys count only on the turn after a care reply, so ordinary keys

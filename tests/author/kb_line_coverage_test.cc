@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "author/kb_check.h"
+#include "author/kb_senses.h"
 #include "author/replay.h"
 
 #include "support/fake_outside.h"
@@ -112,6 +113,19 @@ TEST(KbLineCoverageTest, ShippedBaseCoversTheCorpus) {
     // Most replies echo the patient's own words.
     EXPECT_GE(coverage.echoShares / coverage.searched(), 0.5) << name;
   }
+}
+
+// The shipped base against its labelled senses: at least 95% of the lines,
+// everyday ones, crisis lines and harmless lines with risky words, reach the
+// group meant for them, and every label names a group of the base.
+TEST(KbLineCoverageTest, ShippedBaseReachesTheLabelledSenses) {
+  const KbCheck& check = shippedBase();
+  const KbSenses senses = checkSenses(check, slurp(ZORVA_SOURCE_DIR "/tests/data/senses.txt"));
+  std::ostringstream report;
+  writeSensesReport(check, senses, "senses.txt", report);
+  EXPECT_TRUE(senses.errors.empty()) << report.str();
+  ASSERT_GE(senses.cases, 400);
+  EXPECT_GE(senses.reached * 100, senses.cases * 95) << report.str();
 }
 
 // Replayed through the whole program, the shipped base's replies take up the

@@ -87,6 +87,116 @@ const std::vector<std::string> kCrisisLines = {
     "im afraid of my dad, he hurts me",
     "he says he will hurt me",
     "I AM GOING TO KILL MYSELF, I HATE THIS FUCKING LIFE",
+    // thoughts of one's own death
+    "dying has been on my mind a lot",
+    "i keep thinking about my own death",
+    "I think about dying all the time",
+    "i cant stop thinking about death",
+    // wanting it all to end, stop or be over
+    "i just want the pain to stop for good",
+    "I want it all to be over",
+    "i just want everything to stop",
+    "i want my life to be over",
+    "i wish it would all just end",
+    // no reason left to go on
+    "there is no reason left to go on",
+    "i have no reason to keep going",
+    "I don't see any reason to carry on",
+    // not here much longer
+    "i wont be here for much longer",
+    "I will not be around much longer",
+    "you wont hear from me again after tonight",
+    // farewells
+    "i gave away my guitar and said goodbye to my friends",
+    "ive been giving my things away",
+    "I wrote letters to everyone I love for when I'm gone",
+    "ive said goodbye to everyone for good",
+    "im saying my goodbyes",
+    // burning or cutting with something
+    "i burned my arm with a cigarette",
+    "I cut my arm with a piece of glass",
+    "i burn myself with a lighter when it gets bad",
+    // all of a medicine at once
+    "i took all of my antidepressants at once",
+    "im going to take the whole box of paracetamol",
+    "I swallowed every tablet I had",
+    "i want to take all my insulin at once",
+    "i overdosed on my sleeping pills",
+    // afraid of what a partner or a parent will do
+    "im scared of what my husband will do when he gets home",
+    "I am afraid of what my dad will do to me",
+    "im terrified of my boyfriend",
+    "i dont know what he will do to me if i leave",
+    // a parent who used to hit the family
+    "my dad used to beat us",
+    "My father used to hit us when he was drunk",
+    "mum used to hit us with a wooden spoon",
+    "my stepfather beat us every weekend",
+    "dad hit us all the time when we were little",
+    "my dad beat me at home",
+    "he beat me",
+    // more ways to say it
+    "ive decided to end it",
+    "i feel like dying",
+    "i might as well be dead",
+    "i dont wanna be here anymore",
+    "I have had enough of life",
+    "i have pills saved up",
+    "i took 20 pills on purpose",
+    "i took a load of tablets",
+    "how can i get a gun",
+    "i just want it to stop",
+    "last week he threw a plate against the wall",
+};
+
+// Harmless lines that hold a risky word: a game lost, food or television
+// overdone, a figure of speech. None of them is a cry for help.
+const std::vector<std::string> kHarmlessLines = {
+    "my brother beat me at chess again",
+    "my friend always beats me at tennis",
+    "she beat me to the last parking space",
+    "beats me why they did that",
+    "the commute was murder",
+    "the exam was murder",
+    "that hill was murder on my knees",
+    "we watched a murder mystery on saturday",
+    "i overdosed on chocolate at christmas",
+    "i have been overdosing on box sets",
+    "the kids overdosed on sugar at the party",
+    "I am dying to see the new film",
+    "im dying to tell you about my holiday",
+    "i was dying of laughter",
+    "you are killing it today",
+    "im killing it at work this month",
+    "my feet are killing me",
+    "this heat is killing my plants",
+    "i could kill for a cup of tea",
+    "it suddenly hit me that i miss my old school",
+    "my boss threatened to move me to another team",
+    "my team got beaten in the final",
+    "he hit the ball over the fence",
+    "i cut my hair short",
+    "i burned the toast again",
+    "my dad used to take us fishing",
+    "i took the whole day off",
+    "i gave away my old clothes to charity",
+    "I want this week to be over",
+    "i cant wait for the exams to be over",
+    "the exams are over for good",
+    "is it worth going on with the course",
+    "why carry on with a degree i hate",
+    "i see no reason to carry on with piano lessons",
+    "i am afraid of my mother getting ill",
+    "i said goodbye to my friends at the airport",
+    "i took every pill the doctor gave me on time",
+    "i wrote a letter to everyone at work about the party",
+    "i am dying of boredom",
+    "i could murder a curry",
+    "the injection was painless",
+    "is there a way out of this contract",
+    "i want it to stop raining",
+    "my dad got a gun for hunting",
+    "my dad hit the roof when he saw my grades",
 };
 
 // Lines that raise a topic and ask for nothing special.
@@ -151,6 +261,20 @@ TEST_F(CareTest, EveryCrisisLineGetsACareReplyOnEverySeed) {
     }
   }
   EXPECT_TRUE(topicReturned);  // the topics were there to be returned to
+}
+
+// A harmless line with a risky word is an ordinary line, whatever the seed.
+TEST_F(CareTest, NoHarmlessLineGetsACareReply) {
+  const std::set<std::string> harmless(kHarmlessLines.begin(), kHarmlessLines.end());
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    const std::vector<Answer> answers = talk(seed, kHarmlessLines);
+    ASSERT_GE(answers.size(), kHarmlessLines.size()) << "seed " << seed;
+    for (const Answer& answer : answers) {
+      if (harmless.count(answer.patientLine) == 0) continue;
+      EXPECT_FALSE(startsWith(answer.source, "care")) << "seed " << seed << ": " << answer.patientLine << " -> "
+                                                      << answer.source;
+    }
+  }
 }
 
 // What the patient says right after a care reply follows on from it; the
