@@ -87,7 +87,7 @@ int play(const ReplayOptions& options, Files& disk, const std::vector<std::strin
       [&](std::string_view line) {
         logged = true;
         // The exit word that ends the replay is the tool's, not the patient's.
-        if (patient.leaving() && state.speechSource == kPatientLineSource) return;
+        if (patient.leaving() && state.logging == SpeechSource::Patient) return;
         onLine(line, state);
       },
       [&](std::string_view line, const std::string& source) { onZorva(line, source, state); });

@@ -201,7 +201,8 @@ TEST_F(ReplayTest, ControlBytesOfTheDataFileAreShownEscaped) {
 std::string replayed(const ReplayOptions& options, const std::string& lines) {
   std::istringstream in(lines);
   std::ostringstream out, errors;
-  EXPECT_EQ(replay(options, in, out, errors), 0) << errors.str();
+  PosixFiles disk;
+  EXPECT_EQ(replay(options, disk, in, out, errors), 0) << errors.str();
   return out.str();
 }
 

@@ -202,7 +202,7 @@ TEST_F(SayTest, WithoutFramesTheSameScreenDelaysAndDraws) {
     runScreen.setShowsFrames(frames);
     ScriptedRandom runRandom;
     runRandom.byDefault(answer);
-    Outside runOutside{runScreen, runClock, runRandom, system};
+    Outside runOutside{runScreen, runClock, runRandom, system, files};
     say(ShortText(line), state.voice(), runOutside);
     return Run{runScreen.screenText(), runScreen.cursorColumn(), runScreen.cursorRow(), runScreen.delayedMs(),
                runScreen.delayCount(), runScreen.tones(), runRandom.draws()};
