@@ -422,8 +422,9 @@ TEST_F(TerminalTest, ASoundDeviceThatBlocksHoldsNeitherTheScreenNorTheEnd) {
   ASSERT_TRUE(term.waitFor(atEmptyPrompt(term, second), "the prompt of the third turn"));
   std::vector<std::string> typed;
   sayGoodbyeAndQuit(term, typed);
-  // The screen rolls up for 0.85 s, then the sound has a fifth of a second.
-  const bool ended = term.waitForExit(std::chrono::seconds(2));
+  // The screen rolls up for 0.85 s; a device stuck in a write is not
+  // waited for.
+  const bool ended = term.waitForExit(std::chrono::seconds(1));
   kill(reader, SIGKILL);
   ASSERT_TRUE(ended);
   EXPECT_EQ(term.exitCode(), 0);
