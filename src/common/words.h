@@ -40,8 +40,22 @@ constexpr std::uint32_t wordHash(std::string_view word) {
   return hash;
 }
 
+// Letters are the ASCII ones: a byte above 127 is never a letter, whatever
+// the code page makes of it.
+constexpr bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool isSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
+constexpr bool isLetter(char c) { return isCapital(c) || isSmallLetter(c); }
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool hasSmallLetter(std::string_view text) {
+  for (char c : text)
+    if (isSmallLetter(c)) return true;
+  return false;
+}
+
 // a to z become A to Z; every other byte, those above 127 included, stays.
-constexpr char upperCased(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char upperCased(char c) { return isSmallLetter(c) ? static_cast<char>(c - 'a' + 'A') : c; }
 std::string upperCased(std::string_view text);
+// A to Z become a to z; every other byte stays.
+constexpr char lowerCased(char c) { return isCapital(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace zorva

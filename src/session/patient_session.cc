@@ -51,9 +51,7 @@ std::string readName(int nameColumn, Console& console) {
     console.moveCursor(nameColumn, 1);
     console.setTextColor(kLightGrey);
     const std::string name = upperCased(console.readLine(kNameLineLength));
-    bool lettersOnly = !name.empty();
-    for (char c : name) lettersOnly = lettersOnly && c >= 'A' && c <= 'Z';
-    if (lettersOnly && name == "QXQ") return {};
+    if (name == "QXQ") return {};
     if (isPlausibleName(name)) return name;
   }
 }
@@ -124,7 +122,7 @@ bool isPlausibleName(std::string_view nameLine) {
   int vowels = 0;
   for (char c : nameLine) {
     c = upperCased(c);
-    if (c < 'A' || c > 'Z') return false;
+    if (!isCapital(c)) return false;
     ++letters;
     if (std::string_view("AEIOU").find(c) != std::string_view::npos) ++vowels;
   }
@@ -164,7 +162,7 @@ bool startPatientSession(SessionState& state, Outside& outside) {
   console.setWindow(1, state.windowTop, kScreenColumns, 23);
 
   ShortText shown(255, name.substr(0, 1));
-  for (char c : name.substr(1)) shown.append(static_cast<unsigned char>(c - 'A' + 'a'));
+  for (char c : name.substr(1)) shown.append(static_cast<unsigned char>(lowerCased(c)));
   state.patientNameShown = shown;
   labelLog(state.log, state.patientName, state.patientNameShown);
 
