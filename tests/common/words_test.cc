@@ -45,6 +45,25 @@ TEST(WordsTest, PiecesStandBetweenSpacesAndOneMoreThanTheSpaces) {
   }
 }
 
+TEST(WordsTest, WordsAreThePiecesNotEmptyAndAFalseTakeEndsTheWalk) {
+  const auto wordsOf = [](std::string_view text, int most) {
+    Pieces words;
+    forEachWord(text, [&](std::string_view word) {
+      words.emplace_back(word);
+      return static_cast<int>(words.size()) < most;
+    });
+    return words;
+  };
+  EXPECT_EQ(wordsOf("  NO  ONE ELSE ", 9), (Pieces{"NO", "ONE", "ELSE"}));
+  EXPECT_EQ(wordsOf("  NO  ONE ELSE ", 2), (Pieces{"NO", "ONE"}));
+  EXPECT_EQ(wordsOf("   ", 9), Pieces{});
+  Pieces all;
+  forEachWord(" A  B", [&](std::string_view word) { all.emplace_back(word); });
+  EXPECT_EQ(all, (Pieces{"A", "B"}));
+  static_assert(firstWordOf("   KNOWS ALL") == "KNOWS");
+  static_assert(firstWordOf("  ").empty());
+}
+
 TEST(WordsTest, TheHashIsFnv1aOverTheBytes) {
   // The published 32-bit FNV-1a values.
   EXPECT_EQ(wordHash(""), 0x811c9dc5u);
