@@ -8,6 +8,8 @@
 #include "common/clock.h"
 #include "common/outside.h"
 #include "common/random.h"
+#include "common/runtime_error.h"
+#include "common/system_info.h"
 #include "common/words.h"
 #include "console/console.h"
 #include "knowledge/topic_memory.h"
@@ -109,7 +111,12 @@ void chooseNamePrompt(SessionState& state, Outside& outside) {
 }
 
 bool openConversationLog(SessionState& state, Outside& outside) {
-  const LogStart start = startConversationLog(state.log, prepareHistoryHome(state, outside.files), outside);
+  LogStart start = LogStart::Opened;
+  try {
+    start = startConversationLog(state.log, prepareHistoryHome(state, outside.files), outside);
+  } catch (const RuntimeError& error) {
+    throw withHistoryHomeAdvice(error, state, outside.system.installedDataFolder());
+  }
   if (start == LogStart::Opened) return true;
   outside.console.setTextColor(kLightGrey);
   showNotice(outside.console, start == LogStart::DamagedIndex ? kDamagedIndexMessage : kHistoryFullMessage,
