@@ -195,17 +195,45 @@ constexpr SenseRow kAfterTheTable[] = {
 // neighbour that is not there.
 struct Word {
   std::string_view raw;
-  std::string capitals;
+  std::string_view capitals;
 };
 
-// The words of text, split at spaces; raw views into it.
-std::vector<Word> wordsOf(std::string_view text) {
-  std::vector<Word> words;
-  words.reserve(text.size() / 4);
-  forEachPiece(text, [&](std::string_view piece) {
-    if (!piece.empty()) words.push_back({piece, upperCased(piece)});
-  });
-  return words;
+// The words of a text, split at spaces: raw views into the text, capitals
+// views into the list's own upper-cased copy of it. A list is kept from one
+// text to the next, so that splitting a text mostly allocates nothing.
+class TextWords {
+ public:
+  void split(std::string_view text) {
+    words_.clear();
+    capitals_.assign(text);
+    for (char& c : capitals_) c = upperCased(c);
+    const std::string_view capitals = capitals_;
+    forEachPiece(text, [&](std::string_view piece) {
+      if (!piece.empty())
+        words_.push_back({piece, capitals.substr(static_cast<std::size_t>(piece.data() - text.data()), piece.size())});
+    });
+  }
+  std::size_t size() const { return words_.size(); }
+  bool empty() const { return words_.empty(); }
+  const Word& operator[](std::size_t i) const { return words_[i]; }
+  const Word& back() const { return words_.back(); }
+
+ private:
+  std::vector<Word> words_;
+  std::string capitals_;
+};
+
+// The scratch of one pass of readWordSenses: the two word lists and the
+// rewritten text. A pass calls nothing that starts another.
+struct SenseScratch {
+  TextWords words;
+  TextWords earlier;
+  std::string result;
+};
+
+SenseScratch& senseScratch() {
+  thread_local SenseScratch scratch;
+  return scratch;
 }
 
 // Plain std algorithms: the web build's library (libc++ 14) has no ranges ones.
@@ -216,7 +244,7 @@ bool hasSmallLetter(std::string_view word) {
 }
 
 bool holds(const Condition& condition, const Word& word) {
-  const std::string& capitals = word.capitals;
+  const std::string_view capitals = word.capitals;
   switch (condition.test) {
     case Test::Always: return true;
     case Test::Nothing: return word.raw.empty();
@@ -253,7 +281,7 @@ bool isWordOf(const SenseRow& row, const Word& word) {
 
 // The nearest subject before words[at], from there back to the start, then
 // on through the words before the text; none when there is none.
-const Word& nearestSubjectOf(const std::vector<Word>& words, std::size_t at, const std::vector<Word>& earlier,
+const Word& nearestSubjectOf(const TextWords& words, std::size_t at, const TextWords& earlier,
                              const Word& none) {
   const auto isSubject = [](const Word& word) {
     return isOneOf(word.capitals, kPatientSubjects) || isOneOf(word.capitals, kZorvaSubjects);
@@ -273,11 +301,22 @@ void readWordSenses(ShortText& text, std::span<const SenseRow> rows, std::string
   std::array<bool, 256> firstLetters{};
   for (const SenseRow& row : rows) firstLetters[static_cast<unsigned char>(row.word[0])] = true;
   const std::string_view all = text.view();
-  const std::vector<Word> words = wordsOf(all);
-  const std::vector<Word> earlier = wordsOf(wordsBefore);
+  const auto takesALook = [&](char c) {
+    return firstLetters[static_cast<unsigned char>(c)] || firstLetters[static_cast<unsigned char>(upperCased(c))];
+  };
+  bool anyLook = false;
+  for (std::size_t i = 0; i < all.size() && !anyLook; ++i)
+    anyLook = all[i] != ' ' && (i == 0 || all[i - 1] == ' ') && takesALook(all[i]);
+  if (!anyLook) return;
+  SenseScratch& scratch = senseScratch();
+  TextWords& words = scratch.words;
+  TextWords& earlier = scratch.earlier;
+  words.split(all);
+  earlier.split(wordsBefore);
   const Word none;
   const Word& before = earlier.empty() ? none : earlier.back();
-  std::string result;
+  std::string& result = scratch.result;
+  result.clear();
   std::size_t copied = 0;  // all before this is in result
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (!firstLetters[static_cast<unsigned char>(words[i].raw[0])] &&
