@@ -58,7 +58,7 @@ struct TurnRig {
     benchmark::DoNotOptimize(apologyCredit(lines.patientLine, random));
     benchmark::DoNotOptimize(isBadEnglish(lines.patientLine));
     ComposedReply reply = composeReply(lines.patientLine, false, lines, kb, topics, tables, random);
-    reply.text = tidySpacing(reply.text);
+    tidySpacingInPlace(reply.text);
     finishReply(reply.text, {patientName, reply.match.keyword, timeWord}, tables, clock.now(), random);
     benchmark::DoNotOptimize(reply.text);
   }

@@ -281,7 +281,7 @@ Step Turn::answer(const CareKey& care) {
   // any other reply it may not.
   state_.conversation.careFollowUp = static_cast<bool>(care);
   console_.setTextColor(kWhite);
-  state_.replyText = tidySpacing(state_.replyText);
+  tidySpacingInPlace(state_.replyText);
   pause(kReplyPausePerChar * state_.replyText.length());
   SpeechSource source = SpeechSource::Reply;
   if (!care && !tender_ && state_.conversation.turnCount > kLongTalkAfterTurn && random_.random(kLongTalkOneIn) == 0) {

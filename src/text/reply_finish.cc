@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -72,22 +73,28 @@ void replaceMarkers(ShortText& reply, char marker, Make make) {
 
 }  // namespace
 
-ShortText tidySpacing(const ShortText& text) {
+void tidySpacingInPlace(ShortText& text) {
   // A run of spaces is held back until the character after it shows whether
-  // its one space stays.
-  std::array<char, ShortText::kMaxCapacity> tidied;
+  // its one space stays. What is kept never runs ahead of what is read.
+  const std::span<char> chars = text.chars();
   std::size_t length = 0;
   bool spaceHeld = false;
-  for (const char c : text.view()) {
+  for (const char c : chars) {
     if (c == ' ') {
       spaceHeld = true;
       continue;
     }
-    if (spaceHeld && !isTidiedAway(static_cast<unsigned char>(c))) tidied[length++] = ' ';
+    if (spaceHeld && !isTidiedAway(static_cast<unsigned char>(c))) chars[length++] = ' ';
     spaceHeld = false;
-    tidied[length++] = c;
+    chars[length++] = c;
   }
-  return ShortText(std::string_view(tidied.data(), length));
+  text.erase(static_cast<int>(length) + 1, text.length());
+}
+
+ShortText tidySpacing(const ShortText& text) {
+  ShortText tidied(ShortText::kMaxCapacity, text.view());
+  tidySpacingInPlace(tidied);
+  return tidied;
 }
 
 void finishReply(ShortText& reply, const ReplyMarkers& markers, SwapTables& tables, const DateTime& now,

@@ -236,8 +236,14 @@ SenseScratch& senseScratch() {
   return scratch;
 }
 
-// Plain std algorithms: the web build's library (libc++ 14) has no ranges ones.
-bool isOneOf(std::string_view word, WordList list) { return std::find(list.begin(), list.end(), word) != list.end(); }
+// The lists are long (a hundred words), and most words differ from an entry
+// in their length or first letter.
+bool isOneOf(std::string_view word, WordList list) {
+  if (word.empty()) return false;
+  for (const std::string_view entry : list)
+    if (entry.size() == word.size() && entry[0] == word[0] && entry == word) return true;
+  return false;
+}
 
 bool hasSmallLetter(std::string_view word) {
   return std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
