@@ -107,13 +107,18 @@ std::string_view typedText(const RawLine& rawLine) {
 
 // The typed line with the marks made spaces and the grave accent an
 // apostrophe, not yet trimmed or upper-cased.
-ShortText cleanedLine(const RawLine& rawLine) {
-  ShortText cleanLine(255, typedText(rawLine));
-  for (int i = 1; i <= cleanLine.length(); ++i) {
-    const unsigned char c = cleanLine.at(i);
-    if (isCleanedToSpace(c)) cleanLine.set(i, ' ');
-    if (c == '`') cleanLine.set(i, '\'');
+void cleanLineOf(const RawLine& rawLine, ShortText& cleanLine) {
+  cleanLine = typedText(rawLine);
+  for (char& c : cleanLine.chars()) {
+    if (isCleanedToSpace(static_cast<unsigned char>(c))) c = ' ';
+    if (c == '`') c = '\'';
   }
+}
+
+// The clean line of the turn, kept from one turn to the next so that its
+// buffer is reused.
+ShortText& cleanLineScratch() {
+  thread_local ShortText cleanLine;
   return cleanLine;
 }
 
@@ -125,13 +130,11 @@ void padInCapitals(std::string_view text, ShortText& padded) {
   upperCaseInPlace(padded);
 }
 
-ShortText screenedLineFrom(const ShortText& cleanLine) {
+void screenLine(const ShortText& cleanLine, ShortText& patientLine) {
   std::string_view kept = cleanLine.view();
   while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
-  ShortText patientLine;
   padInCapitals(kept, patientLine);
   if (patientLine == " Q ") patientLine = " QUIT ";
-  return patientLine;
 }
 
 }  // namespace
@@ -181,17 +184,24 @@ bool lineHasLetter(const RawLine& rawLine) {
   return false;
 }
 
-ShortText screenedLineOf(const RawLine& rawLine) { return screenedLineFrom(cleanedLine(rawLine)); }
+ShortText screenedLineOf(const RawLine& rawLine) {
+  ShortText& cleanLine = cleanLineScratch();
+  cleanLineOf(rawLine, cleanLine);
+  ShortText patientLine;
+  screenLine(cleanLine, patientLine);
+  return patientLine;
+}
 
 bool buildTurnLines(TurnLines& lines) {
-  const ShortText cleanLine = cleanedLine(lines.rawLine);
+  ShortText& cleanLine = cleanLineScratch();
+  cleanLineOf(lines.rawLine, cleanLine);
   // Checked before anything is upper-cased or trimmed: only the three small
   // letters alone end the program.
   if (cleanLine == "qxq") {
     lines.fullLine = typedText(lines.rawLine);
     return true;
   }
-  lines.patientLine = screenedLineFrom(cleanLine);
+  screenLine(cleanLine, lines.patientLine);
 
   padInCapitals(typedText(lines.rawLine), lines.fullLine);
   int leading = 0;
