@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,16 @@ constexpr std::uint32_t wordHash(std::string_view word) {
   std::uint32_t hash = 2166136261u;
   for (char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
   return hash;
+}
+
+// Whether word is one of list. Lists of words are long (up to a hundred
+// or so) and most words differ from an entry in their length or first
+// letter, which are looked at first.
+constexpr bool isAmong(std::string_view word, std::span<const std::string_view> list) {
+  if (word.empty()) return std::find(list.begin(), list.end(), word) != list.end();
+  for (const std::string_view entry : list)
+    if (entry.size() == word.size() && entry[0] == word[0] && entry == word) return true;
+  return false;
 }
 
 // a to z become A to Z; every other byte, those above 127 included, stays.

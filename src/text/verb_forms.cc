@@ -1,6 +1,9 @@
 #include "text/verb_forms.h"
 
-#include <algorithm>
+#include <span>
+#include <string_view>
+
+#include "common/words.h"
 
 namespace zorva {
 
@@ -76,10 +79,7 @@ constexpr std::string_view kIrregularPlurals[] = {"CHILDREN", "PEOPLE", "MEN", "
 
 constexpr std::string_view kQuestionWords[] = {"WHEN", "WHERE", "WHY", "WHO", "WHOM", "WHOSE", "WHAT", "WHICH", "HOW"};
 
-template <typename List>
-bool isOneOf(std::string_view word, const List& list) {
-  return std::find(std::begin(list), std::end(list), word) != std::end(list);
-}
+bool isOneOf(std::string_view word, std::span<const std::string_view> list) { return isAmong(word, list); }
 
 bool isAdverb(std::string_view word) {
   return isOneOf(word, kAdverbs) || (word.size() > 4 && word.ends_with("LY"));

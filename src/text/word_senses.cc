@@ -236,14 +236,7 @@ SenseScratch& senseScratch() {
   return scratch;
 }
 
-// The lists are long (a hundred words), and most words differ from an entry
-// in their length or first letter.
-bool isOneOf(std::string_view word, WordList list) {
-  if (word.empty()) return false;
-  for (const std::string_view entry : list)
-    if (entry.size() == word.size() && entry[0] == word[0] && entry == word) return true;
-  return false;
-}
+bool isOneOf(std::string_view word, WordList list) { return isAmong(word, list); }
 
 bool hasSmallLetter(std::string_view word) {
   return std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
