@@ -54,11 +54,15 @@ int keyPosition(const ShortText& echoSource, const ShortText& keyword) {
   return echoSource.find(std::string_view(afterMark.data(), rest.size() + 1));
 }
 
-// Whether word stands in text at at, followed by a space or the clause mark.
-bool standsAsWord(std::string_view text, std::size_t at, std::string_view word) {
-  if (text.substr(at, word.size()) != word || at + word.size() >= text.size()) return false;
-  const auto after = static_cast<unsigned char>(text[at + word.size()]);
-  return after == ' ' || after == kClauseMark;
+// The first place where word stands followed by a space or the clause mark;
+// 0 when it stands nowhere so.
+int wholeWordAt(const ShortText& text, std::string_view word) {
+  const int length = static_cast<int>(word.size());
+  for (int at = text.find(word); at > 0; at = text.find(word, at + 1)) {
+    const unsigned char after = text.at(at + length);
+    if (after == ' ' || after == kClauseMark) return at;
+  }
+  return 0;
 }
 
 // The words of echoSource after the key, up to the first clause mark or
@@ -73,20 +77,12 @@ void echoAfterKey(const ShortText& echoSource, const ShortText& keyword, ShortTe
   const std::size_t after = static_cast<std::size_t>(k - 1 + keyword.length());
   if (after < static_cast<std::size_t>(echoSource.length())) echo.append(echoSource.view().substr(after));
 
-  // The echo ends at whichever comes first: the clause mark or a
-  // conjunction standing as a whole word, each of which begins at a space.
-  const std::string_view words = echo.view();
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const bool ends = static_cast<unsigned char>(words[i]) == kClauseMark ||
-                      (words[i] == ' ' && std::any_of(kConjunctions.begin(), kConjunctions.end(),
-                                                      [&](std::string_view conjunction) {
-                                                        return standsAsWord(words, i, conjunction);
-                                                      }));
-    if (ends) {
-      echo.erase(static_cast<int>(i) + 1, echo.length());
-      return;
-    }
+  int cut = echo.find(kClauseMarkText);
+  for (std::string_view conjunction : kConjunctions) {
+    const int at = wholeWordAt(echo, conjunction);
+    if (at > 0 && (cut == 0 || at < cut)) cut = at;
   }
+  if (cut > 0) echo.erase(cut, echo.length());
 }
 
 std::string_view lastWordOf(std::string_view text) {
