@@ -9,8 +9,8 @@
 #include "calendar/calendar_word.h"
 #include "common/clock.h"
 #include "common/random.h"
+#include "common/words.h"
 #include "text/pronoun_swap.h"
-#include "text/text_parts.h"
 
 namespace zorva {
 
@@ -32,10 +32,6 @@ constexpr std::string_view kDoubleNot = "NOT NOT ";
 
 bool isTidiedAway(unsigned char c) { return c == '?' || c == '!' || c == '.' || c == ','; }
 
-template <std::size_t N>
-bool isOneOf(const ShortText& ending, const std::array<std::string_view, N>& endings) {
-  return std::find(endings.begin(), endings.end(), ending.view()) != endings.end();
-}
 
 // Replaces the I that stands fromEnd characters before the end (0 for the
 // last one) by ME.
@@ -50,10 +46,12 @@ void objectPronoun(ShortText& reply, int fromEnd) {
 template <std::size_t M, std::size_t B>
 void finalObjectPronoun(ShortText& reply, int width, const std::array<std::string_view, M>& marked,
                         const std::array<std::string_view, B>& bare) {
-  const ShortText ending = rightPart(reply, width);
-  if (isOneOf(ending, marked))
+  // The last width characters, or the whole text when it is shorter.
+  const std::string_view text = reply.view();
+  const std::string_view ending = text.substr(text.size() > static_cast<std::size_t>(width) ? text.size() - width : 0);
+  if (isAmong(ending, marked))
     objectPronoun(reply, 1);
-  else if (isOneOf(ending, bare))
+  else if (isAmong(ending, bare))
     objectPronoun(reply, 0);
 }
 
