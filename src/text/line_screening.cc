@@ -81,9 +81,13 @@ const auto kApologyCapitals = [] {
 // A bad-English run of letters is one longer than this.
 constexpr int kLongestWord = 17;
 
-bool isSentenceMark(unsigned char c) {
-  return c == '!' || c == '?' || c == '.' || c == ',' || c == ';';
-}
+constexpr std::array<bool, 256> kSentenceMarks = [] {
+  std::array<bool, 256> marks{};
+  for (const unsigned char c : {'!', '?', '.', ',', ';'}) marks[c] = true;
+  return marks;
+}();
+
+bool isSentenceMark(unsigned char c) { return kSentenceMarks[c]; }
 
 bool isCleanedToSpace(unsigned char c) {
   return c == '.' || c == ',' || c == '!' || c == '?' || c == '|' || c == ':' || c == '"' || c == ';';
@@ -150,26 +154,34 @@ void prepareRawLine(RawLine& rawLine) {
     if (word != 0) break;
   }
   while (used > 0 && rawLine[used - 1] == 0) --used;
-  const RawLine& typed = rawLine;  // read only until it is refilled below
-  RawLine spaced{};
-  int out = 0;
+  // The typed text is copied aside, then the line is written back over the
+  // buffer in one pass: each byte of the spaced line as it comes, and of a
+  // run of spaces only the first.
+  std::array<unsigned char, kRawLineSize + 1> typed;
+  std::memcpy(typed.data(), rawLine.data(), static_cast<std::size_t>(used));
+  typed[static_cast<std::size_t>(used)] = 0;
+  rawLine.fill(0);
+  int out = 0;   // bytes of the spaced line so far
+  int kept = 0;  // bytes written back
+  bool zeroSeen = false;
+  bool lastKept = false;
+  unsigned char previous = 0;
   auto put = [&](unsigned char c) {
-    if (out < kRawLineSize) spaced[out++] = c;
+    if (out == kRawLineSize) return;
+    zeroSeen = zeroSeen || c == 0;
+    lastKept = c != ' ' || out == 0 || previous != ' ';
+    if (lastKept) rawLine[kept++] = c;
+    previous = c;
+    ++out;
   };
   for (int i = 0; i < used; ++i) {
     const unsigned char c = typed[i];
-    const unsigned char next = i + 1 < kRawLineSize ? typed[i + 1] : 0;
     put(c);
-    if (isSentenceMark(c) && !isSentenceMark(next)) put(' ');
+    if (isSentenceMark(c) && !isSentenceMark(typed[i + 1])) put(' ');
   }
-  if (out == kRawLineSize && textLength(spaced) == kRawLineSize) spaced[kRawLineSize - 1] = 0;
-
-  // One space for every run of spaces.
-  rawLine.fill(0);
-  int kept = 0;
-  for (int i = 0; i < out; ++i) {
-    if (spaced[i] != ' ' || i == 0 || spaced[i - 1] != ' ') rawLine[kept++] = spaced[i];
-  }
+  // A spaced line that fills the whole buffer loses its last byte, so that
+  // a zero byte ends it.
+  if (out == kRawLineSize && !zeroSeen && lastKept) rawLine[kept - 1] = 0;
 }
 
 bool lineIsBlank(const RawLine& rawLine) {
