@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -51,6 +52,28 @@ constexpr bool isAmong(std::string_view word, std::span<const std::string_view> 
     if (entry.size() == word.size() && entry[0] == word[0] && entry == word) return true;
   return false;
 }
+
+// A list of words with a sieve in front: a word none of whose entries has
+// its first character and its length is answered without a look at them.
+class WordSet {
+ public:
+  explicit WordSet(std::span<const std::string_view> words) : words_(words) {
+    for (const std::string_view word : words)
+      if (!word.empty()) sieve_[slotOf(word) / 64] |= std::uint64_t{1} << (slotOf(word) % 64);
+  }
+  bool contains(std::string_view word) const {
+    if (!word.empty() && (sieve_[slotOf(word) / 64] & (std::uint64_t{1} << (slotOf(word) % 64))) == 0) return false;
+    return isAmong(word, words_);
+  }
+
+ private:
+  static std::size_t slotOf(std::string_view word) {
+    return (static_cast<unsigned char>(word[0]) % 32) * 16 + word.size() % 16;
+  }
+
+  std::span<const std::string_view> words_;
+  std::array<std::uint64_t, 8> sieve_{};
+};
 
 // a to z become A to Z; every other byte, those above 127 included, stays.
 constexpr char upperCased(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }

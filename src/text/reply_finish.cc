@@ -46,8 +46,10 @@ void objectPronoun(ShortText& reply, int fromEnd) {
 template <std::size_t M, std::size_t B>
 void finalObjectPronoun(ShortText& reply, int width, const std::array<std::string_view, M>& marked,
                         const std::array<std::string_view, B>& bare) {
-  // The last width characters, or the whole text when it is shorter.
+  // Every ending has its I last or one before the last.
   const std::string_view text = reply.view();
+  if (text.empty() || (text.back() != 'I' && (text.size() < 2 || text[text.size() - 2] != 'I'))) return;
+  // The last width characters, or the whole text when it is shorter.
   const std::string_view ending = text.substr(text.size() > static_cast<std::size_t>(width) ? text.size() - width : 0);
   if (isAmong(ending, marked))
     objectPronoun(reply, 1);
