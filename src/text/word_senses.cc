@@ -292,20 +292,29 @@ const Word& nearestSubjectOf(const TextWords& words, std::size_t at, const TextW
   return none;
 }
 
+// The first letters of a table's words, in either case: a word that begins
+// with none of them (most words) is passed over without a look at the rows.
+using FirstLetters = std::array<bool, 256>;
+
+constexpr FirstLetters firstLettersOf(std::span<const SenseRow> rows) {
+  FirstLetters letters{};
+  for (int c = 0; c < 256; ++c)
+    for (const SenseRow& row : rows)
+      if (static_cast<unsigned char>(row.word[0]) == c ||
+          static_cast<unsigned char>(row.word[0]) == static_cast<unsigned char>(upperCased(static_cast<char>(c))))
+        letters[static_cast<std::size_t>(c)] = true;
+  return letters;
+}
+
 // Rewrites each word of text by the first of rows that takes it; the text
 // between the words stays as it is.
-void readWordSenses(ShortText& text, std::span<const SenseRow> rows, std::string_view wordsBefore) {
-  // The first letters of the rows' words: a word that begins with none of
-  // them (most words) is passed over without a look at the rows.
-  std::array<bool, 256> firstLetters{};
-  for (const SenseRow& row : rows) firstLetters[static_cast<unsigned char>(row.word[0])] = true;
+void readWordSenses(ShortText& text, std::span<const SenseRow> rows, const FirstLetters& firstLetters,
+                    std::string_view wordsBefore) {
   const std::string_view all = text.view();
-  const auto takesALook = [&](char c) {
-    return firstLetters[static_cast<unsigned char>(c)] || firstLetters[static_cast<unsigned char>(upperCased(c))];
-  };
-  bool anyLook = false;
-  for (std::size_t i = 0; i < all.size() && !anyLook; ++i)
-    anyLook = all[i] != ' ' && (i == 0 || all[i - 1] == ' ') && takesALook(all[i]);
+  // No row's word begins with a space, so a space never takes a look.
+  const auto takesALook = [&](char c) { return firstLetters[static_cast<unsigned char>(c)]; };
+  bool anyLook = !all.empty() && takesALook(all[0]);
+  for (std::size_t i = 1; i < all.size() && !anyLook; ++i) anyLook = all[i - 1] == ' ' && takesALook(all[i]);
   if (!anyLook) return;
   SenseScratch& scratch = senseScratch();
   TextWords& words = scratch.words;
@@ -318,9 +327,7 @@ void readWordSenses(ShortText& text, std::span<const SenseRow> rows, std::string
   result.clear();
   std::size_t copied = 0;  // all before this is in result
   for (std::size_t i = 0; i < words.size(); ++i) {
-    if (!firstLetters[static_cast<unsigned char>(words[i].raw[0])] &&
-        !firstLetters[static_cast<unsigned char>(words[i].capitals[0])])
-      continue;
+    if (!takesALook(words[i].raw[0])) continue;
     const auto neighbour = [&](Neighbour at) -> const Word& {
       switch (at) {
         case Neighbour::Before: return i > 0 ? words[i - 1] : before;
@@ -351,9 +358,13 @@ void readWordSenses(ShortText& text, std::span<const SenseRow> rows, std::string
 }  // namespace
 
 void settleWordSenses(ShortText& text, std::string_view wordsBefore) {
-  readWordSenses(text, kBeforeTheTable, wordsBefore);
+  static constexpr FirstLetters kLetters = firstLettersOf(kBeforeTheTable);
+  readWordSenses(text, kBeforeTheTable, kLetters, wordsBefore);
 }
 
-void mendSwappedPersons(ShortText& text) { readWordSenses(text, kAfterTheTable, {}); }
+void mendSwappedPersons(ShortText& text) {
+  static constexpr FirstLetters kLetters = firstLettersOf(kAfterTheTable);
+  readWordSenses(text, kAfterTheTable, kLetters, {});
+}
 
 }  // namespace zorva
