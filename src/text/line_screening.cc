@@ -89,9 +89,15 @@ constexpr std::array<bool, 256> kSentenceMarks = [] {
 
 bool isSentenceMark(unsigned char c) { return kSentenceMarks[c]; }
 
-bool isCleanedToSpace(unsigned char c) {
-  return c == '.' || c == ',' || c == '!' || c == '?' || c == '|' || c == ':' || c == '"' || c == ';';
-}
+// What each byte of the typed line becomes in the clean line: the marks a
+// space, the grave accent an apostrophe, everything else itself.
+constexpr std::array<unsigned char, 256> kCleaned = [] {
+  std::array<unsigned char, 256> cleaned{};
+  for (int c = 0; c < 256; ++c) cleaned[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c);
+  for (const unsigned char c : {'.', ',', '!', '?', '|', ':', '"', ';'}) cleaned[c] = ' ';
+  cleaned['`'] = '\'';
+  return cleaned;
+}();
 
 bool isLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -113,10 +119,7 @@ std::string_view typedText(const RawLine& rawLine) {
 // apostrophe, not yet trimmed or upper-cased.
 void cleanLineOf(const RawLine& rawLine, ShortText& cleanLine) {
   cleanLine = typedText(rawLine);
-  for (char& c : cleanLine.chars()) {
-    if (isCleanedToSpace(static_cast<unsigned char>(c))) c = ' ';
-    if (c == '`') c = '\'';
-  }
+  for (char& c : cleanLine.chars()) c = static_cast<char>(kCleaned[static_cast<unsigned char>(c)]);
 }
 
 // The clean line of the turn, kept from one turn to the next so that its
