@@ -211,8 +211,8 @@ void composeReply(ComposedReply& reply, const ShortText& line, bool answersMemor
   replyFromMatch(kind, *echoSource, kb, reply, tables, random);
 }
 
-ComposedReply composeReply(const ShortText& line, bool answersMemory, const TurnLines& lines,
-                           const KnowledgeBase& kb, TopicMemory& topics, SwapTables& tables, Random& random) {
+ComposedReply composeReply(const ShortText& line, bool answersMemory, const TurnLines& lines, const KnowledgeBase& kb,
+                           TopicMemory& topics, SwapTables& tables, Random& random) {
   ComposedReply reply;
   composeReply(reply, line, answersMemory, lines, kb, topics, tables, random);
   return reply;
@@ -237,8 +237,8 @@ void composeCareReply(ComposedReply& reply, const CareKey& care, const TurnLines
   replyFromMatch(kind, care.keyInLine ? lines.fullLine : kNoLine, kb, reply, tables, random);
 }
 
-ComposedReply composeCareReply(const CareKey& care, const TurnLines& lines, const KnowledgeBase& kb,
-                               SwapTables& tables, Random& random) {
+ComposedReply composeCareReply(const CareKey& care, const TurnLines& lines, const KnowledgeBase& kb, SwapTables& tables,
+                               Random& random) {
   ComposedReply reply;
   composeCareReply(reply, care, lines, kb, tables, random);
   return reply;

@@ -32,7 +32,6 @@ constexpr std::string_view kDoubleNot = "NOT NOT ";
 
 bool isTidiedAway(unsigned char c) { return c == '?' || c == '!' || c == '.' || c == ','; }
 
-
 // Replaces the I that stands fromEnd characters before the end (0 for the
 // last one) by ME.
 void objectPronoun(ShortText& reply, int fromEnd) {

@@ -86,9 +86,7 @@ bool isOneOf(std::string_view word) {
   return set.contains(word);
 }
 
-bool isAdverb(std::string_view word) {
-  return isOneOf<kAdverbs>(word) || (word.size() > 4 && word.ends_with("LY"));
-}
+bool isAdverb(std::string_view word) { return isOneOf<kAdverbs>(word) || (word.size() > 4 && word.ends_with("LY")); }
 
 }  // namespace
 

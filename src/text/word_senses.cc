@@ -280,8 +280,7 @@ bool isWordOf(const SenseRow& row, const Word& word) {
 
 // The nearest subject before words[at], from there back to the start, then
 // on through the words before the text; none when there is none.
-const Word& nearestSubjectOf(const TextWords& words, std::size_t at, const TextWords& earlier,
-                             const Word& none) {
+const Word& nearestSubjectOf(const TextWords& words, std::size_t at, const TextWords& earlier, const Word& none) {
   const auto isSubject = [](const Word& word) {
     return isOneOf(word.capitals, kPatientSubjects) || isOneOf(word.capitals, kZorvaSubjects);
   };

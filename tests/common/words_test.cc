@@ -11,15 +11,31 @@
 namespace zorva {
 namespace {
 
-constexpr std::string_view kList[] = {"AM", "ARE", "AREN'T", "WAS", "WERE", "I", "", "UNDERSTOOD", "A-VERY-LONG-WORD-X"};
+constexpr std::string_view kList[] = {
+    "AM", "ARE", "AREN'T", "WAS", "WERE", "I", "", "UNDERSTOOD", "A-VERY-LONG-WORD-X"};
 
 TEST(WordsTest, ListLookUpsAgreeWithAPlainSearch) {
   // Words that share a first letter or a length with an entry, and random
   // ones, each answered as a plain search through the list answers it.
   const WordSet set(kList);
-  std::vector<std::string> words = {"AM",   "AN",  "ARE", "ARK", "AREN'T", "ARENTS", "WAS", "WAX", "I",
-                                    "IS",   "",    "a",   "am",  "UNDERSTOOD", "UNDERSTOOF",
-                                    "A-VERY-LONG-WORD-X", "A-VERY-LONG-WORD-Y", "B-VERY-LONG-WORD-X"};
+  std::vector<std::string> words = {"AM",
+                                    "AN",
+                                    "ARE",
+                                    "ARK",
+                                    "AREN'T",
+                                    "ARENTS",
+                                    "WAS",
+                                    "WAX",
+                                    "I",
+                                    "IS",
+                                    "",
+                                    "a",
+                                    "am",
+                                    "UNDERSTOOD",
+                                    "UNDERSTOOF",
+                                    "A-VERY-LONG-WORD-X",
+                                    "A-VERY-LONG-WORD-Y",
+                                    "B-VERY-LONG-WORD-X"};
   std::mt19937 random(7);
   for (int n = 0; n < 2000; ++n) {
     std::string word(random() % 6, ' ');
