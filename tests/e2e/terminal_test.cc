@@ -257,12 +257,19 @@ std::string readWhole(const std::string& path) {
 }
 
 // The process whose parent is the given one (a number as text), from /proc.
+// Other processes come and go meanwhile: one that ends while its entry is
+// read is passed over.
 std::string childOf(const std::string& parent) {
   const int parentId = std::atoi(parent.c_str());
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
     const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    const std::string stat = readWhole(entry.path().string() + "/stat");
+    std::string stat;
+    try {
+      stat = readWhole(entry.path().string() + "/stat");
+    } catch (const std::ios_base::failure&) {
+      continue;
+    }
     // pid (name) state ppid ...: the name may hold spaces, not ")".
     const std::size_t close = stat.rfind(')');
     if (close == std::string::npos) continue;
