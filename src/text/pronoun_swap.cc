@@ -28,7 +28,9 @@ struct PronounRow {
 // and so also matches at the head of a longer word. IM, IVE, ILL and ID,
 // typed without their apostrophe, stand beside their apostrophe forms. The
 // patient's WE, US, OUR and OURS leave Zorva out: they become YOU and YOUR,
-// the verb after WE kept in its plural (WE WAS, typed so, as YOU WERE).
+// the verb after WE kept in its plural (WE WAS, typed so, as YOU WERE). The
+// negatives of BE change with their person as WAS and WERE do, so that I
+// WASN'T becomes YOU WEREN'T, not YOU WASN'T.
 constexpr std::array<PronounRow, kPronounEntries> kPronounRows{{
     {" MY SELF ", " yourself ", ""},
     {" YOUR SELF ", " myself ", ""},
@@ -49,6 +51,14 @@ constexpr std::array<PronounRow, kPronounEntries> kPronounRows{{
     {" I'M", " you're ", " you are "},
     {" IM ", " you're ", " you are "},
     {" YOU'RE ", " i'm ", " i am "},
+    {" I WASN'T ", " you weren't ", ""},
+    {" I WASNT ", " you weren't ", ""},
+    {" YOU WEREN'T ", " i wasn't ", ""},
+    {" YOU WERENT ", " i wasn't ", ""},
+    {" WASN'T I ", " weren't you ", ""},
+    {" WEREN'T YOU ", " wasn't i ", ""},
+    {" YOU AREN'T ", " i am not ", " i'm not "},
+    {" YOU ARENT ", " i am not ", " i'm not "},
     {" AM ", " are ", ""},
     {" I ", " you ", ""},
     {" YOU ", " me ", ""},

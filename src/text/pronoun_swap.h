@@ -11,11 +11,12 @@ namespace zorva {
 
 class Random;
 
-inline constexpr int kPronounEntries = 47;  // with YOUR SELF, the forms typed without an apostrophe and WE
+inline constexpr int kPronounEntries = 55;  // with YOUR SELF, the forms typed without an apostrophe, WE and the negatives of BE
 
 struct PronounEntry {
-  ShortText source{12};
-  ShortText target{12};
+  // Room for the longest row, " WEREN'T YOU ".
+  ShortText source{13};
+  ShortText target{13};
   // The word sieve's anchor of source (word_sieve.h), set with it; 0, which
   // has the row looked for in every text, until then.
   std::uint32_t anchor = 0;

@@ -1,6 +1,9 @@
 #include "text/verb_forms.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace zorva {
 
@@ -147,5 +150,97 @@ bool beginsWithVerb(std::string_view words, bool pluralSubject) {
 }
 
 bool isQuestionWord(std::string_view word) { return isOneOf(word, kQuestionWords); }
+
+namespace {
+
+// Adverbs that read wrong right after TO (DECIDE TO ALMOST QUIT).
+constexpr std::string_view kAdverbsNotAfterTo[] = {"ALMOST", "NEARLY", "REALLY",   "JUST",     "FINALLY",
+                                                   "ACTUALLY", "ALREADY", "SERIOUSLY", "SOMETIMES", "OFTEN"};
+
+// Verbs of thinking or feeling that take OF, ABOUT or LIKE before a verb in ING.
+constexpr std::string_view kThinkingVerbs[] = {"THINK", "THINKS", "THINKING", "THOUGHT", "FEEL", "FEELS",
+                                               "FEELING", "FELT", "DREAM", "DREAMING", "DREAMT", "DREAMED",
+                                               "TALK", "TALKING", "TALKED"};
+constexpr std::string_view kBeforeIng[] = {"OF", "ABOUT", "LIKE"};
+
+// Words in ING that are no verb.
+constexpr std::string_view kNounsInIng[] = {"SOMETHING", "NOTHING", "ANYTHING", "EVERYTHING", "MORNING", "EVENING",
+                                            "WEDDING",   "CEILING", "BUILDING", "MEETING",   "DARLING", "SIBLING"};
+
+bool isVowel(char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U'; }
+
+std::vector<std::string_view> wordsOf(std::string_view words) {
+  std::vector<std::string_view> result;
+  while (!words.empty()) {
+    const std::size_t start = words.find_first_not_of(' ');
+    if (start == std::string_view::npos) break;
+    words.remove_prefix(start);
+    const std::size_t end = std::min(words.find(' '), words.size());
+    result.push_back(words.substr(0, end));
+    words.remove_prefix(end);
+  }
+  return result;
+}
+
+}  // namespace
+
+std::string plainFormOf(std::string_view word) {
+  if (word.size() < 5 || !word.ends_with("ING") || isOneOf(word, kNounsInIng)) return std::string(word);
+  std::string stem(word.substr(0, word.size() - 3));
+  if (std::none_of(stem.begin(), stem.end(), isVowel) && stem.back() != 'Y') return std::string(word);  // BRING
+  const char last = stem.back();
+  const char before = stem[stem.size() - 2];
+  // DYING, LYING, TYING.
+  if (stem.size() == 2 && last == 'Y' && !isVowel(before)) return stem.substr(0, 1) + "IE";
+  // QUITTING, STOPPING; but CALLING, KISSING, BUZZING, STUFFING keep both.
+  if (last == before && !isVowel(last) && last != 'L' && last != 'S' && last != 'Z' && last != 'F') {
+    stem.pop_back();
+    return stem;
+  }
+  // Stems that lost an E: MOVING, DANCING, CHANGING, NURSING, ARGUING, FREEZING.
+  if (last == 'V' || last == 'C' || last == 'U' || (last == 'Z' && before != 'Z') ||
+      (last == 'G' && (before == 'D' || before == 'R')) || (stem.size() > 4 && stem.ends_with("ANG")) ||
+      (last == 'S' && (before == 'R' || before == 'P' || before == 'L' || before == 'N')))
+    return stem + "E";
+  // One syllable of one vowel and one consonant (MAKING, HATING, USING):
+  // had the vowel been short, the consonant would have been doubled.
+  const auto vowels = std::count_if(stem.begin(), stem.end(), isVowel);
+  const bool oneVowelBeforeLast = vowels == 1 && isVowel(before);
+  if (oneVowelBeforeLast && !isVowel(last) && last != 'W' && last != 'X' && last != 'Y') return stem + "E";
+  return stem;
+}
+
+std::string plainVerbPhrase(std::string_view words) {
+  std::vector<std::string_view> list = wordsOf(words);
+  std::size_t first = 0;
+  for (bool changed = true; changed;) {
+    changed = false;
+    while (first + 1 < list.size() && isOneOf(list[first], kAdverbsNotAfterTo)) {
+      ++first;
+      changed = true;
+    }
+    // WANTED TO QUIT, TRYING TO LEAVE, HAVE TO GO.
+    if (first + 2 < list.size() && list[first + 1] == "TO" &&
+        (isVerbForm(list[first]) || list[first].ends_with("ING"))) {
+      first += 2;
+      changed = true;
+    }
+  }
+  std::string result;
+  std::size_t next = first;
+  if (first + 2 < list.size() && isOneOf(list[first], kThinkingVerbs) && isOneOf(list[first + 1], kBeforeIng) &&
+      list[first + 2].ends_with("ING")) {
+    result = plainFormOf(list[first + 2]);
+    next = first + 3;
+  } else if (first < list.size() && list[first].ends_with("ING")) {
+    result = plainFormOf(list[first]);
+    next = first + 1;
+  }
+  for (; next < list.size(); ++next) {
+    if (!result.empty()) result += ' ';
+    result += list[next];
+  }
+  return result;
+}
 
 }  // namespace zorva
