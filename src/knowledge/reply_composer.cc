@@ -68,6 +68,7 @@ ShortText echoAfterKey(const ShortText& echoSource, const ShortText& keyword) {
   const std::size_t after = static_cast<std::size_t>(k - 1 + keyword.length());
   if (after < static_cast<std::size_t>(echoSource.length())) echo.append(echoSource.view().substr(after));
 
+  joinRepeatedWords(echo);
   const int cut = clauseEndOf(echo, lastWordOf(keyword.view()));
   if (cut > 0) {
     echo.erase(cut, echo.length());
@@ -91,8 +92,7 @@ void dropWordTheTemplateRepeats(ShortText& echo, const ShortText& replyText, int
   const std::string_view last = lastWordOf(echo.view());
   if (next.empty() || last != next) return;
   const std::size_t space = echo.view().find_last_not_of(' ', echo.view().rfind(next) - 1);
-  if (space == std::string_view::npos || space == 0) return;  // the echo's only word stays
-  echo.erase(static_cast<int>(space) + 2, echo.length());
+  echo.erase(space == std::string_view::npos ? 1 : static_cast<int>(space) + 2, echo.length());
 }
 
 // A template that puts the echo right after the key ("\ *") reads the key

@@ -40,6 +40,15 @@ constexpr std::string_view kAfterEvenAsConjunction[] = {
     "AN",
 };
 
+// Verbs that want what followed them: an echo that a dangling word leaves
+// ending in one of them says nothing (YOUR MOTHER IS).
+constexpr std::string_view kWantingMore[] = {
+    "AM",    "IS",   "ARE",  "WAS",  "WERE",   "BE",    "BEEN", "BEING", "HAS",   "HAVE", "HAD",  "CAN",
+    "COULD", "WILL", "WOULD", "SHALL", "SHOULD", "MUST", "MAY",  "MIGHT", "DOES",  "DO",   "DID",  "GET",
+    "GETS",  "GOT",  "FEEL", "FEELS", "FELT",   "SEEM", "SEEMS", "LOOK", "LOOKS", "ISN'T", "AREN'T", "WASN'T",
+    "WEREN'T", "CAN'T", "WON'T", "DON'T", "DOESN'T", "DIDN'T",
+};
+
 // Words that leave their clause hanging when they end it.
 constexpr std::string_view kDangling[] = {"A", "AN", "THE", "MY", "YOUR", "HIS", "ITS", "OUR", "THEIR", "VERY", "SUCH"};
 
@@ -99,14 +108,32 @@ int clauseEndOf(const ShortText& echo, std::string_view wordBefore) {
   return markAt;
 }
 
+void joinRepeatedWords(ShortText& echo) {
+  const std::vector<EchoWord> words = wordsOf(echo);
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    const int mark = words[i].separatorAt;
+    if (echo.at(mark) == kClauseMark && echo.at(mark - 1) == ' ' && words[i - 1].separatorAt + 1 +
+        static_cast<int>(words[i - 1].text.size()) == mark - 1 && words[i - 1].text == words[i].text)
+      echo.set(mark, ' ');
+  }
+}
+
 void dropDanglingWords(ShortText& echo) {
+  bool dropped = false;
   for (;;) {
     const std::string_view text = echo.view();
     const std::size_t end = text.find_last_not_of(' ');
     if (end == std::string_view::npos) return;
     const std::size_t space = text.rfind(' ', end);
-    if (space == std::string_view::npos || !isOneOf(text.substr(space + 1, end - space), kDangling)) return;
+    const std::string_view last = space == std::string_view::npos ? text.substr(0, end + 1)
+                                                                  : text.substr(space + 1, end - space);
+    if (dropped && isOneOf(last, kWantingMore)) {
+      echo.clear();
+      return;
+    }
+    if (space == std::string_view::npos || !isOneOf(last, kDangling)) return;
     echo.erase(static_cast<int>(space) + 1, echo.length());
+    dropped = true;
   }
 }
 

@@ -26,10 +26,16 @@ inline constexpr unsigned char kClauseMark = 240;
 // subject (SO I STAY IN BED, SO HERE I AM), not as an adverb (SO TIRED).
 [[nodiscard]] int clauseEndOf(const ShortText& echo, std::string_view wordBefore);
 
+// A word said twice about a comma (VERY, VERY SICK; NO, NO) is one clause:
+// the clause mark between them becomes a space again.
+void joinRepeatedWords(ShortText& echo);
+
 // Takes from the end of echo the words that cannot end a clause (A, THE, MY,
 // VERY, ...), each with the spaces around it, as a cut may leave them: of
-// " VERY" (from "VERY, VERY SAD") nothing is left. An echo that ends in
-// another word is left as it is, spaces and all.
+// " SAD ABOUT THE" only " SAD ABOUT" is left. When what is left then ends in
+// a verb that wants what followed it (" IS VERY": " IS"), nothing is left,
+// so that the fallback echo serves. An echo that ends in another word is
+// left as it is, spaces and all.
 void dropDanglingWords(ShortText& echo);
 
 }  // namespace zorva
