@@ -36,8 +36,7 @@ constexpr std::string_view kSubjects[] = {
 // IN A CROWD. Any subject does too: EVEN MY MUM.
 constexpr std::string_view kAfterEvenAsConjunction[] = {
     "THOUGH", "IF",      "WHEN", "WHENEVER", "WHILE", "AFTER", "BEFORE", "SO",     "WITH",    "IN",
-    "AT",     "ON",      "AROUND", "AMONG",  "WITHOUT", "AS",  "TODAY",  "TONIGHT", "THE",    "A",
-    "AN",
+    "AT",     "ON",      "AROUND", "AMONG",  "WITHOUT", "AS",  "TODAY",  "TONIGHT",
 };
 
 // Verbs that want what followed them: an echo that a dangling word leaves
