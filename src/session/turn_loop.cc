@@ -300,9 +300,9 @@ Step Turn::run() {
   console_.setTextColor(kWhite);
   pause(0);
   state_.lines.previousLine = state_.lines.patientLine;
-  if (state_.conversation.quoteCount == -2) state_.lines.previousLine.clear();
+  if (state_.conversation.quoteCount == -kLinesPerTurn) state_.lines.previousLine.clear();
   ++state_.conversation.turnCount;
-  state_.conversation.quoteCount = static_cast<std::int16_t>(state_.conversation.quoteCount + 2);
+  state_.conversation.quoteCount = static_cast<std::int16_t>(state_.conversation.quoteCount + kLinesPerTurn);
   if (state_.conversation.turnCount > 1) drawStatusHeader(state_.headerFields(), outside_);
 
   console_.setTextColor(kLightGrey);

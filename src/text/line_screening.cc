@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/random.h"
+#include "common/words.h"
 #include "text/text_parts.h"
 
 namespace zorva {
@@ -55,7 +56,7 @@ constexpr std::array<ApologyRow, 3> kApologyPhrases{{
 constexpr std::uint32_t capitalsOf(std::string_view text) {
   std::uint32_t letters = 0;
   for (const char c : text)
-    if (c >= 'A' && c <= 'Z') letters |= std::uint32_t{1} << (c - 'A');
+    if (isCapital(c)) letters |= std::uint32_t{1} << (c - 'A');
   return letters;
 }
 constexpr bool mayHold(std::uint32_t letters, std::uint32_t needed) { return (letters & needed) == needed; }
@@ -88,10 +89,6 @@ bool isSentenceMark(unsigned char c) {
 bool isCleanedToSpace(unsigned char c) {
   return c == '.' || c == ',' || c == '!' || c == '?' || c == '|' || c == ':' || c == '"' || c == ';';
 }
-
-bool isLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-bool isCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 
 bool isVowel(unsigned char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U'; }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/words.h"
+
 namespace zorva {
 
 namespace {
@@ -99,15 +101,10 @@ bool isVerbForm(std::string_view word) {
 
 bool endsInVerb(std::string_view words) {
   std::string_view last, previous;
-  while (!words.empty()) {
-    const std::size_t start = words.find_first_not_of(' ');
-    if (start == std::string_view::npos) break;
-    words.remove_prefix(start);
-    const std::size_t end = std::min(words.find(' '), words.size());
+  forEachWord(words, [&](std::string_view word) {
     previous = last;
-    last = words.substr(0, end);
-    words.remove_prefix(end);
-  }
+    last = word;
+  });
   if (last.empty()) return false;
   if (last == "TO" || isOneOf(last, kAuxiliaries) || isOneOf(last, kIrregularPasts) ||
       isOneOf(last, kContractedVerbs) || last.find('\'') != std::string_view::npos)
@@ -122,31 +119,25 @@ bool takesPlainVerbs(std::string_view word) {
 }
 
 bool beginsAsPredicate(std::string_view words) {
-  const std::size_t start = words.find_first_not_of(' ');
-  if (start == std::string_view::npos) return false;
-  words.remove_prefix(start);
-  const std::string_view word = words.substr(0, std::min(words.find(' '), words.size()));
+  const std::string_view word = firstWordOf(words);
+  if (word.empty()) return false;
   return isVerbForm(word) && !isOneOf(word, kPlainVerbs) && word != "DO" && word != "BE";
 }
 
 bool beginsWithVerb(std::string_view words, bool pluralSubject) {
   int adverbs = 0;
-  while (!words.empty()) {
-    const std::size_t start = words.find_first_not_of(' ');
-    if (start == std::string_view::npos) return false;
-    words.remove_prefix(start);
-    const std::size_t end = std::min(words.find(' '), words.size());
-    const std::string_view word = words.substr(0, end);
-    words.remove_prefix(end);
-    if (isVerbForm(word)) return true;
-    if (isAdverb(word)) {
-      if (++adverbs > 2) return false;
-      continue;
+  bool verb = false;
+  forEachWord(words, [&](std::string_view word) {
+    if (isVerbForm(word)) {
+      verb = true;
+      return false;
     }
-    return pluralSubject && !isOneOf(word, kNeverAfterASubject) && !word.ends_with("ING") &&
+    if (isAdverb(word)) return ++adverbs <= 2;
+    verb = pluralSubject && !isOneOf(word, kNeverAfterASubject) && !word.ends_with("ING") &&
            word.find('\'') == std::string_view::npos && word.find_first_of("0123456789") == std::string_view::npos;
-  }
-  return false;
+    return false;
+  });
+  return verb;
 }
 
 bool isQuestionWord(std::string_view word) { return isOneOf(word, kQuestionWords); }

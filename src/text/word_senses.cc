@@ -240,18 +240,13 @@ std::vector<Word> wordsOf(std::string_view text) {
 // Plain std algorithms: the web build's library (libc++ 14) has no ranges ones.
 bool isOneOf(std::string_view word, WordList list) { return std::find(list.begin(), list.end(), word) != list.end(); }
 
-bool hasSmallLetter(std::string_view word) {
-  return std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
 bool holds(const Condition& condition, const Word& word) {
   const std::string& capitals = word.capitals;
   switch (condition.test) {
     case Test::Always: return true;
     case Test::Nothing: return word.raw.empty();
     case Test::OneOf: return isOneOf(capitals, condition.list);
-    case Test::HasDigit:
-      return std::any_of(capitals.begin(), capitals.end(), [](char c) { return c >= '0' && c <= '9'; });
+    case Test::HasDigit: return std::any_of(capitals.begin(), capitals.end(), isDigit);
     case Test::EndsWithLy: return capitals.ends_with("LY");
     case Test::EndsWithIng: return capitals.ends_with("ING");
     case Test::LooksPlural:
@@ -275,7 +270,7 @@ bool isSpelled(std::string_view word, std::string_view spelling) {
 // A row's word is all capitals or all small letters. Most words of a text
 // have no row, and differ from a row's word in their first letter.
 bool isWordOf(const SenseRow& row, const Word& word) {
-  const bool written = row.word[0] >= 'a' && row.word[0] <= 'z';
+  const bool written = isSmallLetter(row.word[0]);
   const std::string_view spelled = written ? word.raw : std::string_view(word.capitals);
   if (spelled[0] != row.word[0]) return false;
   return written ? spelled == row.word : isSpelled(spelled, row.word);
