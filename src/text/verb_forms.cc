@@ -160,18 +160,6 @@ constexpr std::string_view kNounsInIng[] = {"SOMETHING", "NOTHING", "ANYTHING", 
 
 bool isVowel(char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U'; }
 
-std::vector<std::string_view> wordsOf(std::string_view words) {
-  std::vector<std::string_view> result;
-  while (!words.empty()) {
-    const std::size_t start = words.find_first_not_of(' ');
-    if (start == std::string_view::npos) break;
-    words.remove_prefix(start);
-    const std::size_t end = std::min(words.find(' '), words.size());
-    result.push_back(words.substr(0, end));
-    words.remove_prefix(end);
-  }
-  return result;
-}
 
 }  // namespace
 
@@ -202,7 +190,8 @@ std::string plainFormOf(std::string_view word) {
 }
 
 std::string plainVerbPhrase(std::string_view words) {
-  std::vector<std::string_view> list = wordsOf(words);
+  std::vector<std::string_view> list;
+  forEachWord(words, [&list](std::string_view word) { list.push_back(word); });
   std::size_t first = 0;
   for (bool changed = true; changed;) {
     changed = false;
