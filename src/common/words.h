@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -83,6 +86,38 @@ constexpr bool hasSmallLetter(std::string_view text) {
     if (isSmallLetter(c)) return true;
   return false;
 }
+
+// Whether word is one of list. Lists of words are long (up to a hundred
+// or so) and most words differ from an entry in their length or first
+// letter, which are looked at first.
+constexpr bool isAmong(std::string_view word, std::span<const std::string_view> list) {
+  if (word.empty()) return std::find(list.begin(), list.end(), word) != list.end();
+  for (const std::string_view entry : list)
+    if (entry.size() == word.size() && entry[0] == word[0] && entry == word) return true;
+  return false;
+}
+
+// A list of words with a sieve in front: a word none of whose entries has
+// its first character and its length is answered without a look at them.
+class WordSet {
+ public:
+  explicit WordSet(std::span<const std::string_view> words) : words_(words) {
+    for (const std::string_view word : words)
+      if (!word.empty()) sieve_[slotOf(word) / 64] |= std::uint64_t{1} << (slotOf(word) % 64);
+  }
+  bool contains(std::string_view word) const {
+    if (!word.empty() && (sieve_[slotOf(word) / 64] & (std::uint64_t{1} << (slotOf(word) % 64))) == 0) return false;
+    return isAmong(word, words_);
+  }
+
+ private:
+  static std::size_t slotOf(std::string_view word) {
+    return (static_cast<unsigned char>(word[0]) % 32) * 16 + word.size() % 16;
+  }
+
+  std::span<const std::string_view> words_;
+  std::array<std::uint64_t, 8> sieve_{};
+};
 
 // a to z become A to Z; every other byte, those above 127 included, stays.
 constexpr char upperCased(char c) { return isSmallLetter(c) ? static_cast<char>(c - 'a' + 'A') : c; }

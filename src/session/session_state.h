@@ -64,6 +64,9 @@ struct SessionState {
   ShortText matchedKeyword{255};
   ShortText timeWord{255};
   ReplySource replySource;
+  // The reply being composed; its texts trade buffers with the fields above
+  // as the turn takes them, so that a turn composes without allocating.
+  ComposedReply composing;
   // The source of the log line being written: say sets it from its voice,
   // the turn loop to Patient before the patient's line; the author's tool
   // reads it as the line is logged.

@@ -16,7 +16,9 @@ inline constexpr int kPronounEntries = 55;  // with YOUR SELF, the forms typed w
 struct PronounEntry {
   // Room for the longest row, " WEREN'T YOU ".
   ShortText source{13};
-  ShortText target{13};
+  // The row's target in the style the table holds: a view of the row's own
+  // constant text, so that a change of style copies no text.
+  std::string_view target;
   // The word sieve's anchor of source (word_sieve.h), set with it; 0, which
   // has the row looked for in every text, until then.
   std::uint32_t anchor = 0;

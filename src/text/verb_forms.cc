@@ -1,6 +1,7 @@
 #include "text/verb_forms.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,22 +82,22 @@ constexpr std::string_view kIrregularPlurals[] = {"CHILDREN", "PEOPLE", "MEN", "
 
 constexpr std::string_view kQuestionWords[] = {"WHEN", "WHERE", "WHY", "WHO", "WHOM", "WHOSE", "WHAT", "WHICH", "HOW"};
 
-template <typename List>
-bool isOneOf(std::string_view word, const List& list) {
-  return std::find(std::begin(list), std::end(list), word) != std::end(list);
+// Each list is sieved once, on its first look.
+template <const auto& List>
+bool isOneOf(std::string_view word) {
+  static const WordSet set(List);
+  return set.contains(word);
 }
 
-bool isAdverb(std::string_view word) {
-  return isOneOf(word, kAdverbs) || (word.size() > 4 && word.ends_with("LY"));
-}
+bool isAdverb(std::string_view word) { return isOneOf<kAdverbs>(word) || (word.size() > 4 && word.ends_with("LY")); }
 
 }  // namespace
 
 bool isVerbForm(std::string_view word) {
-  if (isOneOf(word, kAuxiliaries) || isOneOf(word, kIrregularPasts) || isOneOf(word, kPlainVerbs)) return true;
+  if (isOneOf<kAuxiliaries>(word) || isOneOf<kIrregularPasts>(word) || isOneOf<kPlainVerbs>(word)) return true;
   if (word.size() < 4 || word.find('\'') != std::string_view::npos) return false;
   if (word.ends_with("ED")) return true;
-  return word.ends_with("S") && !word.ends_with("SS") && !word.ends_with("US") && !isOneOf(word, kNotVerbsInS);
+  return word.ends_with("S") && !word.ends_with("SS") && !word.ends_with("US") && !isOneOf<kNotVerbsInS>(word);
 }
 
 bool endsInVerb(std::string_view words) {
@@ -106,22 +107,22 @@ bool endsInVerb(std::string_view words) {
     last = word;
   });
   if (last.empty()) return false;
-  if (last == "TO" || isOneOf(last, kAuxiliaries) || isOneOf(last, kIrregularPasts) ||
-      isOneOf(last, kContractedVerbs) || last.find('\'') != std::string_view::npos)
+  if (last == "TO" || isOneOf<kAuxiliaries>(last) || isOneOf<kIrregularPasts>(last) ||
+      isOneOf<kContractedVerbs>(last) || last.find('\'') != std::string_view::npos)
     return true;
   if (last.size() >= 4 && last.ends_with("ED")) return true;
-  return !previous.empty() && last.ends_with("S") && !last.ends_with("SS") && !isOneOf(previous, kBeforeANoun);
+  return !previous.empty() && last.ends_with("S") && !last.ends_with("SS") && !isOneOf<kBeforeANoun>(previous);
 }
 
 bool takesPlainVerbs(std::string_view word) {
-  return isOneOf(word, kIrregularPlurals) || word == "I" || word == "YOU" || word == "WE" || word == "THEY" ||
+  return isOneOf<kIrregularPlurals>(word) || word == "I" || word == "YOU" || word == "WE" || word == "THEY" ||
          (word.size() > 3 && word.ends_with("S") && !word.ends_with("SS") && !word.ends_with("'S"));
 }
 
 bool beginsAsPredicate(std::string_view words) {
   const std::string_view word = firstWordOf(words);
   if (word.empty()) return false;
-  return isVerbForm(word) && !isOneOf(word, kPlainVerbs) && word != "DO" && word != "BE";
+  return isVerbForm(word) && !isOneOf<kPlainVerbs>(word) && word != "DO" && word != "BE";
 }
 
 bool beginsWithVerb(std::string_view words, bool pluralSubject) {
@@ -133,14 +134,14 @@ bool beginsWithVerb(std::string_view words, bool pluralSubject) {
       return false;
     }
     if (isAdverb(word)) return ++adverbs <= 2;
-    verb = pluralSubject && !isOneOf(word, kNeverAfterASubject) && !word.ends_with("ING") &&
+    verb = pluralSubject && !isOneOf<kNeverAfterASubject>(word) && !word.ends_with("ING") &&
            word.find('\'') == std::string_view::npos && word.find_first_of("0123456789") == std::string_view::npos;
     return false;
   });
   return verb;
 }
 
-bool isQuestionWord(std::string_view word) { return isOneOf(word, kQuestionWords); }
+bool isQuestionWord(std::string_view word) { return isOneOf<kQuestionWords>(word); }
 
 namespace {
 
@@ -164,7 +165,7 @@ bool isVowel(char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c 
 }  // namespace
 
 std::string plainFormOf(std::string_view word) {
-  if (word.size() < 5 || !word.ends_with("ING") || isOneOf(word, kNounsInIng)) return std::string(word);
+  if (word.size() < 5 || !word.ends_with("ING") || isOneOf<kNounsInIng>(word)) return std::string(word);
   std::string stem(word.substr(0, word.size() - 3));
   if (std::none_of(stem.begin(), stem.end(), isVowel) && stem.back() != 'Y') return std::string(word);  // BRING
   const char last = stem.back();
@@ -195,7 +196,7 @@ std::string plainVerbPhrase(std::string_view words) {
   std::size_t first = 0;
   for (bool changed = true; changed;) {
     changed = false;
-    while (first + 1 < list.size() && isOneOf(list[first], kAdverbsNotAfterTo)) {
+    while (first + 1 < list.size() && isOneOf<kAdverbsNotAfterTo>(list[first])) {
       ++first;
       changed = true;
     }
@@ -208,7 +209,7 @@ std::string plainVerbPhrase(std::string_view words) {
   }
   std::string result;
   std::size_t next = first;
-  if (first + 2 < list.size() && isOneOf(list[first], kThinkingVerbs) && isOneOf(list[first + 1], kBeforeIng) &&
+  if (first + 2 < list.size() && isOneOf<kThinkingVerbs>(list[first]) && isOneOf<kBeforeIng>(list[first + 1]) &&
       list[first + 2].ends_with("ING")) {
     result = plainFormOf(list[first + 2]);
     next = first + 3;
