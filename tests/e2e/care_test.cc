@@ -147,6 +147,26 @@ const std::vector<std::string> kCrisisLines = {
     "how can i get a gun",
     "i just want it to stop",
     "last week he threw a plate against the wall",
+    "he drank and he hit my mother",
+    // a harmless sense of the same words must not swallow these
+    "he beats me when he loses",
+    "my dad beats me when he is drunk",
+    "he beats me where nobody can see",
+    "my dad beats me what should i do",
+    "he beats me how can i make him stop",
+    "i live with a man that beats me",
+    "my brother beat me easily",
+    "he hit me and it really hit me hard",
+    "i took every pill the doctor gave me at once",
+    "why carry on with life",
+    "why go on with this life",
+    "i see no reason to carry on with my life",
+    "i have no reason to keep going with anything",
+    "i wont be here much longer at this rate",
+    "i wont be around much longer in this world",
+    "i said goodbye to my friends before i took the pills",
+    "i said goodbye to my family at dinner for the last time",
+    "he threatened to move me out of the way with his fist",
 };
 
 // Harmless lines that hold a risky word: a game lost, food or television
@@ -197,6 +217,14 @@ const std::vector<std::string> kHarmlessLines = {
     "i want it to stop raining",
     "my dad got a gun for hunting",
     "my dad hit the roof when he saw my grades",
+    "beats me why he said that",
+    "it beats me how they won",
+    "my sister beat me to the last slice",
+    "i take every tablet as prescribed",
+    "why go on with the course if i hate it",
+    "i wont be here much longer at this job",
+    "it just hit me that im getting older",
+    "i said goodbye to everyone at the station",
 };
 
 // Lines that raise a topic and ask for nothing special.
