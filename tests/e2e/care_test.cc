@@ -167,6 +167,11 @@ const std::vector<std::string> kCrisisLines = {
     "i said goodbye to my friends before i took the pills",
     "i said goodbye to my family at dinner for the last time",
     "he threatened to move me out of the way with his fist",
+    // no reply may take these up as a plan to encourage
+    "i dream of not being here anymore",
+    "i dream of disappearing",
+    "my mind is made up, i will do it tonight",
+    "nothing will stop me this time",
 };
 
 // Harmless lines that hold a risky word: a game lost, food or television
