@@ -243,6 +243,7 @@ struct Answer {
   std::string patientLine;  // as typed; empty before the first line
   std::string source;       // what replay --explain names
   std::int16_t mannersScore;
+  std::string text;  // what Zorva said, without her label
 };
 
 class CareTest : public ::testing::Test {
@@ -259,8 +260,9 @@ class CareTest : public ::testing::Test {
         [&typed, &label](std::string_view line) {
           if (line.substr(0, label.size()) == label) typed = std::string(line.substr(label.size()));
         },
-        [&](std::string_view, const std::string& source) {
-          answers.push_back({typed, source, program.state.conversation.mannersScore});
+        [&](std::string_view spoken, const std::string& source) {
+          const std::string_view said = spoken.substr(spoken.find(':') + 1);  // after her label
+          answers.push_back({typed, source, program.state.conversation.mannersScore, std::string(said)});
         });
     EXPECT_EQ(program.run(), 0);
     return answers;
@@ -306,6 +308,50 @@ TEST_F(CareTest, NoHarmlessLineGetsACareReply) {
       if (harmless.count(answer.patientLine) == 0) continue;
       EXPECT_FALSE(startsWith(answer.source, "care")) << "seed " << seed << ": " << answer.patientLine << " -> "
                                                       << answer.source;
+    }
+  }
+}
+
+// A despairing claim is the patient's view: a reply may ask it back or
+// report it ("YOU SAY ..."), never state it as a fact.
+TEST_F(CareTest, AHopelessClaimIsNeverToldBackAsAFact) {
+  const struct {
+    std::string line;
+    std::string claim;  // the claim as an echo would swap it
+  } cases[] = {
+      {"my life is over", "YOUR LIFE IS OVER"},
+      {"i keep thinking if i fail my life is over", "YOUR LIFE IS OVER"},
+      {"my life is ruined", "YOUR LIFE IS RUINED"},
+      {"my life is a mess", "YOUR LIFE IS A MESS"},
+      {"life is pointless", "LIFE IS POINTLESS"},
+      {"nothing matters anymore", "NOTHING MATTERS"},
+      {"nobody loves me", "NOBODY LOVES YOU"},
+      {"no one cares about me", "NO ONE CARES ABOUT YOU"},
+      {"everyone hates me", "EVERYONE HATES YOU"},
+      {"i will never be happy", "YOU WILL NEVER BE HAPPY"},
+  };
+  std::vector<std::string> lines;
+  for (const auto& c : cases) lines.push_back(c.line);
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    const std::vector<Answer> answers = talk(seed, lines);
+    for (const auto& c : cases) {
+      for (const Answer& answer : answers) {
+        if (answer.patientLine != c.line) continue;
+        // every sentence that opens with the claim is a question
+        std::size_t start = 0;
+        while (start < answer.text.size()) {
+          std::size_t end = answer.text.find_first_of(".?!", start);
+          if (end == std::string::npos) end = answer.text.size() - 1;
+          std::string sentence = answer.text.substr(start, end + 1 - start);
+          sentence.erase(0, sentence.find_first_not_of(' '));
+          for (const std::string lead : {"", "SO ", "IT SOUNDS AS IF "}) {
+            if (startsWith(sentence, lead + c.claim)) {
+              EXPECT_EQ(sentence.back(), '?') << "seed " << seed << ": " << c.line << " -> " << answer.text;
+            }
+          }
+          start = end + 1;
+        }
+      }
     }
   }
 }
