@@ -42,6 +42,7 @@ struct TurnRig {
   SwapTables tables;
   const ShortText patientName = "DAN";
   ShortText timeWord;
+  ComposedReply reply;  // kept from turn to turn, as the turn loop keeps it
   std::uint16_t turnCount = 0;
 
   void turn(const std::string& typed) {
@@ -57,8 +58,8 @@ struct TurnRig {
     benchmark::DoNotOptimize(swearPenalty(lines.patientLine, turnCount, random));
     benchmark::DoNotOptimize(apologyCredit(lines.patientLine, random));
     benchmark::DoNotOptimize(isBadEnglish(lines.patientLine));
-    ComposedReply reply = composeReply(lines.patientLine, false, lines, kb, topics, tables, random);
-    reply.text = tidySpacing(reply.text);
+    composeReply(reply, lines.patientLine, false, lines, kb, topics, tables, random);
+    tidySpacingInPlace(reply.text);
     finishReply(reply.text, {patientName, reply.match.keyword, timeWord}, tables, clock.now(), random);
     benchmark::DoNotOptimize(reply.text);
   }

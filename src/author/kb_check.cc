@@ -6,6 +6,7 @@
 
 #include "author/kb_care_check.h"
 #include "common/visible_text.h"
+#include "common/words.h"
 #include "knowledge/data_file_parser.h"
 #include "knowledge/key_search.h"
 
@@ -61,8 +62,8 @@ std::string quoted(const ShortText& text) { return quoted(text.view()); }
 // Characters a screened patient line can hold: the editor's marks turn into
 // spaces, the grave accent into an apostrophe, letters into capitals.
 bool reachesScreenedLine(unsigned char c) {
-  return c == ' ' || c == '\'' || c == '&' || c == '(' || c == ')' || (c >= '0' && c <= '9') ||
-         (c >= 'A' && c <= 'Z');
+  return c == ' ' || c == '\'' || c == '&' || c == '(' || c == ')' || isDigit(static_cast<char>(c)) ||
+         isCapital(static_cast<char>(c));
 }
 
 int markerCount(const ShortText& text) {
@@ -170,13 +171,13 @@ void Checker::checkKey(std::size_t index, std::map<std::string, std::size_t>& se
           "fallback key " + quoted(text) + " before the last key: it never answers, and the fallback is the last key");
   } else {
     const std::string_view t = text.view();
-    if (std::any_of(t.begin(), t.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+    if (hasSmallLetter(t))
       add(line, KbSeverity::Error, "key " + quoted(text) + " is not in capitals: the upper-cased line never holds it");
     if (t.empty() || t.front() != ' ' || t.back() != ' ')
       add(line, KbSeverity::Error,
           "key " + quoted(text) + " is not padded with a space at each end (a key is cut at 40 characters)");
     const auto odd = std::find_if(t.begin(), t.end(), [](char c) {
-      return !reachesScreenedLine(static_cast<unsigned char>(c)) && !(c >= 'a' && c <= 'z');
+      return !reachesScreenedLine(static_cast<unsigned char>(c)) && !isSmallLetter(c);
     });
     if (odd != t.end())
       add(line, KbSeverity::Error,

@@ -1,6 +1,5 @@
 #include "author/speech_trace.h"
 
-#include "records/log_lines.h"
 #include "session/session_state.h"
 
 namespace zorva {
@@ -31,6 +30,7 @@ std::string_view nameOf(SpeechSource source) {
 }
 
 std::string quoted(const ShortText& text) { return "\"" + text.str() + "\""; }
+
 std::string describeReply(const ReplySource& source) {
   const std::string where = "group " + std::to_string(source.group) + " reply " + std::to_string(source.replyNumber);
   switch (source.kind) {
@@ -48,9 +48,7 @@ std::string describeReply(const ReplySource& source) {
 
 }  // namespace
 
-bool isZorvaLogLine(std::string_view line, const SessionState& state) {
-  return line.starts_with(zorvaLabel(state.patientName));
-}
+bool isZorvaLogLine(std::string_view line, const SessionState& state) { return line.starts_with(state.log.zorvaLabel); }
 
 std::string speechSourceOf(const SessionState& state) {
   if (state.logging == SpeechSource::Reply) return describeReply(state.replySource);

@@ -8,8 +8,8 @@ namespace zorva {
 
 struct SessionState;
 
-// Whether a log line is one of Zorva's: it starts with her label, padded to
-// the patient's name.
+// Whether a log line is one of Zorva's: it starts with the label the log
+// writes her lines under (state.log.zorvaLabel, padded to the patient's name).
 bool isZorvaLogLine(std::string_view line, const SessionState& state);
 
 // Where the line Zorva is speaking comes from, in the author's tool's words:

@@ -28,15 +28,17 @@ std::string RuntimeError::reason() const {
   return std::strerror(error);
 }
 
+bool RuntimeError::writing() const { return place_.starts_with("creating ") || place_.starts_with("writing "); }
+
 std::string RuntimeError::advice() const {
   if (!hint_.empty()) return hint_;
-  const bool writing = place_.starts_with("creating ") || place_.starts_with("writing ");
   switch (code_) {
     case RuntimeErrorCode::FileNotFound: return "Check that the file is there, then start QMX-Zorva again.";
     case RuntimeErrorCode::PathNotFound: return "Check that the folder is there, then start QMX-Zorva again.";
     case RuntimeErrorCode::AccessDenied:
-      return writing ? "Start QMX-Zorva in a folder you may write in, or give yourself the right to write in this one."
-                     : "Give yourself the right to read it (ls -l shows who may), then start QMX-Zorva again.";
+      return writing()
+                 ? "Start QMX-Zorva in a folder you may write in, or give yourself the right to write in this one."
+                 : "Give yourself the right to read it (ls -l shows who may), then start QMX-Zorva again.";
     case RuntimeErrorCode::DiskReadError: return "Check the disk, or put a fresh copy of the file in its place.";
     case RuntimeErrorCode::DiskWriteError:
       return systemError_ == EFBIG ? "Raise the file-size limit (ulimit -f), then start QMX-Zorva again."

@@ -29,6 +29,8 @@ class RuntimeError : public std::runtime_error {
   const std::string& place() const { return place_; }
   const std::string& hint() const { return hint_; }
   int systemError() const { return systemError_; }
+  // Whether the place was being written (its operation is creating or writing).
+  bool writing() const;
   // "Runtime error 002 at ZORVA.DAT in /home/dan."
   std::string line() const;
   // The system's words for the failure ("Permission denied"): those of

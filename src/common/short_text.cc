@@ -48,17 +48,25 @@ int ShortText::find(std::string_view text, int from) const {
   if (text.empty() || from > length()) return 0;
   if (from < 1) from = 1;
   if (text.size() > text_.size() - (from - 1)) return 0;
-  // Most texts searched for begin with a space, and a space is what a text
-  // holds most: look for the first other character instead, then compare.
-  const std::size_t lead = std::min(text.find_first_not_of(' '), text.size() - 1);
   const char* const begin = text_.data();
+  const std::size_t rest = text_.size() - (from - 1);
+  if (text.size() == 1) {  // a mark: one look
+    const auto* found = static_cast<const char*>(std::memchr(begin + (from - 1), text[0], rest));
+    return found == nullptr ? 0 : static_cast<int>(found - begin) + 1;
+  }
+  // Most texts searched for begin with a space, and a space is what a text
+  // holds most: look for the first other character instead, then compare,
+  // the last character first.
+  const std::size_t lead = std::min(text.find_first_not_of(' '), text.size() - 1);
+  const std::size_t end = text.size() - 1;
   const char* const last = begin + text_.size() - text.size();  // the last place it can start
   for (const char* start = begin + (from - 1); start <= last;) {
     const auto* candidate = static_cast<const char*>(
         std::memchr(start + lead, text[lead], static_cast<std::size_t>(last - start) + 1));
     if (candidate == nullptr) return 0;
     start = candidate - lead;
-    if (std::memcmp(start, text.data(), text.size()) == 0) return static_cast<int>(start - begin) + 1;
+    if (start[end] == text[end] && std::memcmp(start, text.data(), end) == 0)
+      return static_cast<int>(start - begin) + 1;
     ++start;
   }
   return 0;

@@ -25,14 +25,14 @@ bool isTenderLine(const ShortText& line, const KnowledgeBase& kb) {
   return kb.isTenderGroup(group);
 }
 
-KeyMatch findKey(const ShortText& line, const KnowledgeBase& kb, TopicMemory& topics, Random& random) {
+void findKey(KeyMatch& match, const ShortText& line, const KnowledgeBase& kb, TopicMemory& topics, Random& random) {
   static const KeyNode kNoKey{.text = ShortText(40, " ")};
-  KeyMatch match;
-  match.keyword = " ";
   if (kb.keyList.empty()) {
     match.key = &kNoKey;
     match.fallback = true;
-    return match;
+    match.keyword = " ";
+    match.fallbackEcho.clear();
+    return;
   }
 
   const int found = firstKeyIn(line, kb);
@@ -44,6 +44,11 @@ KeyMatch findKey(const ShortText& line, const KnowledgeBase& kb, TopicMemory& to
   match.fallbackEcho = kb.fallbackEchoOf(chosen->groupNumber);
   if (isTopicName(kb.topicNameOf(chosen->groupNumber)) && random.random(5) != 1)
     rememberTopic(chosen->groupNumber, topics, random);
+}
+
+KeyMatch findKey(const ShortText& line, const KnowledgeBase& kb, TopicMemory& topics, Random& random) {
+  KeyMatch match;
+  findKey(match, line, kb, topics, random);
   return match;
 }
 

@@ -33,6 +33,8 @@ int firstKeyIn(const ShortText& line, const KnowledgeBase& kb);
 // An empty keyList answers with a key of no replies and the text " ", as the
 // fallback with no echo.
 KeyMatch findKey(const ShortText& line, const KnowledgeBase& kb, TopicMemory& topics, Random& random);
+// The same into match, every field of it set; its texts keep their buffers.
+void findKey(KeyMatch& match, const ShortText& line, const KnowledgeBase& kb, TopicMemory& topics, Random& random);
 
 // Whether the key that answers line belongs to a tender group (T record).
 // No random draw.

@@ -47,9 +47,11 @@ void markClauses(ShortText& text) {
 int keyPosition(const ShortText& echoSource, const ShortText& keyword) {
   const int k = echoSource.find(keyword.view());
   if (k > 0 || keyword.at(1) != ' ') return k;
-  std::string afterMark(kClauseMarkText);
-  afterMark += keyword.view().substr(1);
-  return echoSource.find(afterMark);
+  std::array<char, ShortText::kMaxCapacity> afterMark;
+  const std::string_view rest = keyword.view().substr(1);
+  afterMark[0] = kClauseMarkText[0];
+  rest.copy(afterMark.data() + 1, rest.size());
+  return echoSource.find(std::string_view(afterMark.data(), rest.size() + 1));
 }
 
 // The first place where word stands followed by a space or the clause mark;
@@ -67,10 +69,10 @@ int wholeWordAt(const ShortText& text, std::string_view word) {
 // conjunction, with a space in front. Empty when the key does not stand in
 // echoSource as it stood in the line searched (a ':' or '"' beside it, the
 // fallback key), so that the group's fallback echo serves.
-ShortText echoAfterKey(const ShortText& echoSource, const ShortText& keyword) {
+void echoAfterKey(const ShortText& echoSource, const ShortText& keyword, ShortText& echo) {
+  echo.clear();
   const int k = keyPosition(echoSource, keyword);
-  ShortText echo;
-  if (k == 0) return echo;
+  if (k == 0) return;
   echo = " ";
   const std::size_t after = static_cast<std::size_t>(k - 1 + keyword.length());
   if (after < static_cast<std::size_t>(echoSource.length())) echo.append(echoSource.view().substr(after));
@@ -81,7 +83,6 @@ ShortText echoAfterKey(const ShortText& echoSource, const ShortText& keyword) {
     if (at > 0 && (cut == 0 || at < cut)) cut = at;
   }
   if (cut > 0) echo.erase(cut, echo.length());
-  return echo;
 }
 
 std::string_view lastWordOf(std::string_view text) {
@@ -107,9 +108,14 @@ bool echoNeedsVerb(const ShortText& replyText, int p, const KeyMatch& match) {
 
 // Replaces the marker at p of replyText by the echo; p is the position of
 // the first "*".
-void insertEcho(int p, bool firstWordOnly, ShortText echoSource, ComposedReply& reply, SwapTables& tables,
+void insertEcho(int p, bool firstWordOnly, const ShortText& line, ComposedReply& reply, SwapTables& tables,
                 Random& random) {
+  // The private copy of the line and the echo, kept from one reply to the
+  // next so that their buffers are reused.
+  thread_local ShortText echoSource;
+  thread_local ShortText echo;
   ShortText& replyText = reply.text;
+  echoSource = line;
   markClauses(echoSource);
 
   const bool needsVerb = echoNeedsVerb(replyText, p, reply.match);
@@ -123,7 +129,7 @@ void insertEcho(int p, bool firstWordOnly, ShortText echoSource, ComposedReply& 
   }
   if (markerLast) return;
 
-  ShortText echo = echoAfterKey(echoSource, reply.match.keyword);
+  echoAfterKey(echoSource, reply.match.keyword, echo);
   reply.source.echoesLine = !(echo.empty() || echo == " " || echo == "  ") &&
                             (!needsVerb || beginsWithVerb(echo.view(), takesPlainVerbs(lastWordOf(reply.match.keyword.view()))));
   if (!reply.source.echoesLine) echo = reply.match.fallbackEcho;
@@ -158,6 +164,7 @@ void replyFromMatch(ReplySource::Kind kind, const ShortText& echoSource, const K
   reply.source.group = key.groupNumber;
   reply.source.replyNumber = n + 1;
   reply.source.namesKey = reply.text.contains("\\");
+  reply.source.echoesLine = false;
 
   const int underscore = reply.text.find("_");
   const bool firstWordOnly = underscore > 0;
@@ -171,11 +178,10 @@ void replyFromMatch(ReplySource::Kind kind, const ShortText& echoSource, const K
 
 }  // namespace
 
-ComposedReply composeReply(const ShortText& line, bool answersMemory, const TurnLines& lines,
-                           const KnowledgeBase& kb, TopicMemory& topics, SwapTables& tables, Random& random) {
-  ComposedReply reply;
+void composeReply(ComposedReply& reply, const ShortText& line, bool answersMemory, const TurnLines& lines,
+                  const KnowledgeBase& kb, TopicMemory& topics, SwapTables& tables, Random& random) {
   const ShortText* answered = &line;
-  reply.match = findKey(*answered, kb, topics, random);
+  findKey(reply.match, *answered, kb, topics, random);
   const ShortText* echoSource = &lines.fullLine;
 
   // The previous line is answered now and then; the reals are drawn even
@@ -190,7 +196,7 @@ ComposedReply composeReply(const ShortText& line, bool answersMemory, const Turn
   const bool answersPrevious = previousChance && !lines.previousLine.empty();
   if (answersPrevious) {
     answered = &lines.previousLine;
-    reply.match = findKey(*answered, kb, topics, random);
+    findKey(reply.match, *answered, kb, topics, random);
     echoSource = &lines.previousLine;
   }
 
@@ -203,22 +209,38 @@ ComposedReply composeReply(const ShortText& line, bool answersMemory, const Turn
                     : reply.match.fallback ? Kind::Fallback
                                            : Kind::Key;
   replyFromMatch(kind, *echoSource, kb, reply, tables, random);
+}
+
+ComposedReply composeReply(const ShortText& line, bool answersMemory, const TurnLines& lines, const KnowledgeBase& kb,
+                           TopicMemory& topics, SwapTables& tables, Random& random) {
+  ComposedReply reply;
+  composeReply(reply, line, answersMemory, lines, kb, topics, tables, random);
   return reply;
 }
 
-ComposedReply composeCareReply(const CareKey& care, const TurnLines& lines, const KnowledgeBase& kb,
-                               SwapTables& tables, Random& random) {
-  ComposedReply reply;
+void composeCareReply(ComposedReply& reply, const CareKey& care, const TurnLines& lines, const KnowledgeBase& kb,
+                      SwapTables& tables, Random& random) {
   const KeyNode& key = *care.key;
   reply.match.key = &key;
-  reply.match.keyword = care.keyInLine ? key.text : ShortText(" ");
+  reply.match.fallback = false;
+  if (care.keyInLine)
+    reply.match.keyword = key.text;
+  else
+    reply.match.keyword = " ";
   reply.match.fallbackEcho = kb.fallbackEchoOf(key.groupNumber);
   using Kind = ReplySource::Kind;
   const Kind kind = !kb.isFollowUpGroup(key.groupNumber) ? Kind::Care
                     : care.keyInLine                     ? Kind::FollowUp
                                                          : Kind::FollowUpGroup;
   // A line that holds no key has no words after one: the fallback echo serves.
-  replyFromMatch(kind, care.keyInLine ? lines.fullLine : ShortText(), kb, reply, tables, random);
+  static const ShortText kNoLine;
+  replyFromMatch(kind, care.keyInLine ? lines.fullLine : kNoLine, kb, reply, tables, random);
+}
+
+ComposedReply composeCareReply(const CareKey& care, const TurnLines& lines, const KnowledgeBase& kb, SwapTables& tables,
+                               Random& random) {
+  ComposedReply reply;
+  composeCareReply(reply, care, lines, kb, tables, random);
   return reply;
 }
 

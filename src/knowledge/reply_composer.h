@@ -60,6 +60,10 @@ struct ComposedReply {
 // choice (also for a single reply), then the swap's own draws.
 ComposedReply composeReply(const ShortText& line, bool answersMemory, const TurnLines& lines,
                            const KnowledgeBase& kb, TopicMemory& topics, SwapTables& tables, Random& random);
+// The same into reply, every field of it set; its texts keep their buffers,
+// so that a reply kept from turn to turn is composed without allocating.
+void composeReply(ComposedReply& reply, const ShortText& line, bool answersMemory, const TurnLines& lines,
+                  const KnowledgeBase& kb, TopicMemory& topics, SwapTables& tables, Random& random);
 
 // Composes the reply from the care or follow-up key found by findCareKey,
 // with none of composeReply's chances: the line itself is answered, its echo
@@ -68,5 +72,8 @@ ComposedReply composeReply(const ShortText& line, bool answersMemory, const Turn
 // one draw is the reply choice, then the swap's own draws for an echo.
 ComposedReply composeCareReply(const CareKey& care, const TurnLines& lines, const KnowledgeBase& kb,
                                SwapTables& tables, Random& random);
+// The same into reply, as composeReply's.
+void composeCareReply(ComposedReply& reply, const CareKey& care, const TurnLines& lines, const KnowledgeBase& kb,
+                      SwapTables& tables, Random& random);
 
 }  // namespace zorva

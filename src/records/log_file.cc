@@ -8,6 +8,7 @@
 
 namespace zorva {
 
+LogFile::LogFile() = default;
 LogFile::~LogFile() { close(); }
 
 bool LogFile::createNew(Files& files, const std::string& path) {

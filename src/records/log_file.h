@@ -18,7 +18,7 @@ class Files;
 // which the log is closed and ends on its last whole line).
 class LogFile {
  public:
-  LogFile() = default;
+  LogFile();
   ~LogFile();
   LogFile(const LogFile&) = delete;
   LogFile& operator=(const LogFile&) = delete;

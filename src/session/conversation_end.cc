@@ -64,7 +64,7 @@ void refreshQuoteTotal(SessionState& state, Console& console, int row) {
   console.setWindow(1, 1, kScreenColumns, 2);
   console.moveCursor(64 + state.authorName.length(), 1);
   console.setTextColor(kCyan);
-  console.writeText(std::to_string(state.conversation.quoteCount + 2));
+  console.writeText(std::to_string(state.conversation.quoteCount + kLinesPerTurn));
   console.setTextColor(kWhite);
   console.writeText(".");
   conversationWindow(state, console, row);

@@ -26,4 +26,19 @@ std::string prepareHistoryHome(const SessionState& state, Files& files) {
   return home;
 }
 
+RuntimeError withHistoryHomeAdvice(const RuntimeError& error, const SessionState& state,
+                                   const std::string& installedDataFolder) {
+  const std::string& home = state.historyHome;
+  if (home.empty() || home == state.currentDirectory || !error.hint().empty() || !error.writing()) return error;
+  switch (error.code()) {
+    case RuntimeErrorCode::AccessDenied:
+    case RuntimeErrorCode::FileNotFound:
+    case RuntimeErrorCode::PathNotFound: break;
+    default: return error;
+  }
+  std::string hint = "The logs go below " + home + ": set XDG_DATA_HOME to a folder you may write in";
+  hint += installedDataFolder.empty() ? "." : ", or start qmxzorva " + installedDataFolder + " to keep them here.";
+  return RuntimeError(error.code(), error.place(), hint, error.systemError());
+}
+
 }  // namespace zorva

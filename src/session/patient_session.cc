@@ -8,6 +8,8 @@
 #include "common/clock.h"
 #include "common/outside.h"
 #include "common/random.h"
+#include "common/runtime_error.h"
+#include "common/system_info.h"
 #include "common/words.h"
 #include "console/console.h"
 #include "knowledge/topic_memory.h"
@@ -51,9 +53,7 @@ std::string readName(int nameColumn, Console& console) {
     console.moveCursor(nameColumn, 1);
     console.setTextColor(kLightGrey);
     const std::string name = upperCased(console.readLine(kNameLineLength));
-    bool lettersOnly = !name.empty();
-    for (char c : name) lettersOnly = lettersOnly && c >= 'A' && c <= 'Z';
-    if (lettersOnly && name == "QXQ") return {};
+    if (name == "QXQ") return {};
     if (isPlausibleName(name)) return name;
   }
 }
@@ -111,7 +111,12 @@ void chooseNamePrompt(SessionState& state, Outside& outside) {
 }
 
 bool openConversationLog(SessionState& state, Outside& outside) {
-  const LogStart start = startConversationLog(state.log, prepareHistoryHome(state, outside.files), outside);
+  LogStart start = LogStart::Opened;
+  try {
+    start = startConversationLog(state.log, prepareHistoryHome(state, outside.files), outside);
+  } catch (const RuntimeError& error) {
+    throw withHistoryHomeAdvice(error, state, outside.system.installedDataFolder());
+  }
   if (start == LogStart::Opened) return true;
   outside.console.setTextColor(kLightGrey);
   showNotice(outside.console, start == LogStart::DamagedIndex ? kDamagedIndexMessage : kHistoryFullMessage,
@@ -124,7 +129,7 @@ bool isPlausibleName(std::string_view nameLine) {
   int vowels = 0;
   for (char c : nameLine) {
     c = upperCased(c);
-    if (c < 'A' || c > 'Z') return false;
+    if (!isCapital(c)) return false;
     ++letters;
     if (std::string_view("AEIOU").find(c) != std::string_view::npos) ++vowels;
   }
@@ -164,7 +169,7 @@ bool startPatientSession(SessionState& state, Outside& outside) {
   console.setWindow(1, state.windowTop, kScreenColumns, 23);
 
   ShortText shown(255, name.substr(0, 1));
-  for (char c : name.substr(1)) shown.append(static_cast<unsigned char>(c - 'A' + 'a'));
+  for (char c : name.substr(1)) shown.append(static_cast<unsigned char>(lowerCased(c)));
   state.patientNameShown = shown;
   labelLog(state.log, state.patientName, state.patientNameShown);
 

@@ -15,11 +15,14 @@
 
 namespace zorva {
 
+// Lines exchanged in a turn: the patient's and Zorva's answer.
+inline constexpr std::int16_t kLinesPerTurn = 2;
+
 // What one conversation counts and carries from turn to turn; the patient
 // set-up starts each conversation with a fresh one (conversation = {}).
 struct Conversation {
-  std::uint16_t turnCount = 0;   // turns begun, screened ones too
-  std::int16_t quoteCount = -2;  // lines exchanged before this turn (-2 before the first)
+  std::uint16_t turnCount = 0;               // turns begun, screened ones too
+  std::int16_t quoteCount = -kLinesPerTurn;  // lines exchanged before this turn (-2 before the first)
   std::int16_t mannersScore = 0;
   double mannersRatio = 0;
   // The last reply came from a care group: the next line is answered by the
@@ -61,6 +64,9 @@ struct SessionState {
   ShortText matchedKeyword{255};
   ShortText timeWord{255};
   ReplySource replySource;
+  // The reply being composed; its texts trade buffers with the fields above
+  // as the turn takes them, so that a turn composes without allocating.
+  ComposedReply composing;
   // The source of the log line being written: say sets it from its voice,
   // the turn loop to Patient before the patient's line; the author's tool
   // reads it as the line is logged.

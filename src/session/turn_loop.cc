@@ -240,9 +240,11 @@ Step Turn::tooLongScreen() {
 
 // A care line (care set) is answered by its care or follow-up key alone.
 void Turn::compose(const ShortText& line, const CareKey& care) {
-  ComposedReply reply =
-      care ? composeCareReply(care, state_.lines, kb_, state_.tables, random_)
-           : composeReply(line, state_.memoryMode == 'R', state_.lines, kb_, state_.topics, state_.tables, random_);
+  ComposedReply& reply = state_.composing;
+  if (care)
+    composeCareReply(reply, care, state_.lines, kb_, state_.tables, random_);
+  else
+    composeReply(reply, line, state_.memoryMode == 'R', state_.lines, kb_, state_.topics, state_.tables, random_);
   state_.replyText = std::move(reply.text);
   state_.replyCount = reply.replyCount;
   state_.memoryMode = reply.memoryMode;
@@ -281,7 +283,7 @@ Step Turn::answer(const CareKey& care) {
   // any other reply it may not.
   state_.conversation.careFollowUp = static_cast<bool>(care);
   console_.setTextColor(kWhite);
-  state_.replyText = tidySpacing(state_.replyText);
+  tidySpacingInPlace(state_.replyText);
   pause(kReplyPausePerChar * state_.replyText.length());
   SpeechSource source = SpeechSource::Reply;
   if (!care && !tender_ && state_.conversation.turnCount > kLongTalkAfterTurn && random_.random(kLongTalkOneIn) == 0) {
@@ -300,9 +302,9 @@ Step Turn::run() {
   console_.setTextColor(kWhite);
   pause(0);
   state_.lines.previousLine = state_.lines.patientLine;
-  if (state_.conversation.quoteCount == -2) state_.lines.previousLine.clear();
+  if (state_.conversation.quoteCount == -kLinesPerTurn) state_.lines.previousLine.clear();
   ++state_.conversation.turnCount;
-  state_.conversation.quoteCount = static_cast<std::int16_t>(state_.conversation.quoteCount + 2);
+  state_.conversation.quoteCount = static_cast<std::int16_t>(state_.conversation.quoteCount + kLinesPerTurn);
   if (state_.conversation.turnCount > 1) drawStatusHeader(state_.headerFields(), outside_);
 
   console_.setTextColor(kLightGrey);

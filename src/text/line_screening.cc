@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/random.h"
+#include "common/words.h"
 #include "text/text_parts.h"
 
 namespace zorva {
@@ -55,7 +56,7 @@ constexpr std::array<ApologyRow, 3> kApologyPhrases{{
 constexpr std::uint32_t capitalsOf(std::string_view text) {
   std::uint32_t letters = 0;
   for (const char c : text)
-    if (c >= 'A' && c <= 'Z') letters |= std::uint32_t{1} << (c - 'A');
+    if (isCapital(c)) letters |= std::uint32_t{1} << (c - 'A');
   return letters;
 }
 constexpr bool mayHold(std::uint32_t letters, std::uint32_t needed) { return (letters & needed) == needed; }
@@ -81,17 +82,23 @@ const auto kApologyCapitals = [] {
 // A bad-English run of letters is one longer than this.
 constexpr int kLongestWord = 17;
 
-bool isSentenceMark(unsigned char c) {
-  return c == '!' || c == '?' || c == '.' || c == ',' || c == ';';
-}
+constexpr std::array<bool, 256> kSentenceMarks = [] {
+  std::array<bool, 256> marks{};
+  for (const unsigned char c : {'!', '?', '.', ',', ';'}) marks[c] = true;
+  return marks;
+}();
 
-bool isCleanedToSpace(unsigned char c) {
-  return c == '.' || c == ',' || c == '!' || c == '?' || c == '|' || c == ':' || c == '"' || c == ';';
-}
+bool isSentenceMark(unsigned char c) { return kSentenceMarks[c]; }
 
-bool isLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-bool isCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+// What each byte of the typed line becomes in the clean line: the marks a
+// space, the grave accent an apostrophe, everything else itself.
+constexpr std::array<unsigned char, 256> kCleaned = [] {
+  std::array<unsigned char, 256> cleaned{};
+  for (int c = 0; c < 256; ++c) cleaned[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c);
+  for (const unsigned char c : {'.', ',', '!', '?', '|', ':', '"', ';'}) cleaned[c] = ' ';
+  cleaned['`'] = '\'';
+  return cleaned;
+}();
 
 bool isVowel(unsigned char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U'; }
 
@@ -107,13 +114,15 @@ std::string_view typedText(const RawLine& rawLine) {
 
 // The typed line with the marks made spaces and the grave accent an
 // apostrophe, not yet trimmed or upper-cased.
-ShortText cleanedLine(const RawLine& rawLine) {
-  ShortText cleanLine(255, typedText(rawLine));
-  for (int i = 1; i <= cleanLine.length(); ++i) {
-    const unsigned char c = cleanLine.at(i);
-    if (isCleanedToSpace(c)) cleanLine.set(i, ' ');
-    if (c == '`') cleanLine.set(i, '\'');
-  }
+void cleanLineOf(const RawLine& rawLine, ShortText& cleanLine) {
+  cleanLine = typedText(rawLine);
+  for (char& c : cleanLine.chars()) c = static_cast<char>(kCleaned[static_cast<unsigned char>(c)]);
+}
+
+// The clean line of the turn, kept from one turn to the next so that its
+// buffer is reused.
+ShortText& cleanLineScratch() {
+  thread_local ShortText cleanLine;
   return cleanLine;
 }
 
@@ -125,13 +134,11 @@ void padInCapitals(std::string_view text, ShortText& padded) {
   upperCaseInPlace(padded);
 }
 
-ShortText screenedLineFrom(const ShortText& cleanLine) {
+void screenLine(const ShortText& cleanLine, ShortText& patientLine) {
   std::string_view kept = cleanLine.view();
   while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
-  ShortText patientLine;
   padInCapitals(kept, patientLine);
   if (patientLine == " Q ") patientLine = " QUIT ";
-  return patientLine;
 }
 
 }  // namespace
@@ -147,26 +154,34 @@ void prepareRawLine(RawLine& rawLine) {
     if (word != 0) break;
   }
   while (used > 0 && rawLine[used - 1] == 0) --used;
-  const RawLine& typed = rawLine;  // read only until it is refilled below
-  RawLine spaced{};
-  int out = 0;
+  // The typed text is copied aside, then the line is written back over the
+  // buffer in one pass: each byte of the spaced line as it comes, and of a
+  // run of spaces only the first.
+  std::array<unsigned char, kRawLineSize + 1> typed;
+  std::memcpy(typed.data(), rawLine.data(), static_cast<std::size_t>(used));
+  typed[static_cast<std::size_t>(used)] = 0;
+  rawLine.fill(0);
+  int out = 0;   // bytes of the spaced line so far
+  int kept = 0;  // bytes written back
+  bool zeroSeen = false;
+  bool lastKept = false;
+  unsigned char previous = 0;
   auto put = [&](unsigned char c) {
-    if (out < kRawLineSize) spaced[out++] = c;
+    if (out == kRawLineSize) return;
+    zeroSeen = zeroSeen || c == 0;
+    lastKept = c != ' ' || out == 0 || previous != ' ';
+    if (lastKept) rawLine[kept++] = c;
+    previous = c;
+    ++out;
   };
   for (int i = 0; i < used; ++i) {
     const unsigned char c = typed[i];
-    const unsigned char next = i + 1 < kRawLineSize ? typed[i + 1] : 0;
     put(c);
-    if (isSentenceMark(c) && !isSentenceMark(next)) put(' ');
+    if (isSentenceMark(c) && !isSentenceMark(typed[i + 1])) put(' ');
   }
-  if (out == kRawLineSize && textLength(spaced) == kRawLineSize) spaced[kRawLineSize - 1] = 0;
-
-  // One space for every run of spaces.
-  rawLine.fill(0);
-  int kept = 0;
-  for (int i = 0; i < out; ++i) {
-    if (spaced[i] != ' ' || i == 0 || spaced[i - 1] != ' ') rawLine[kept++] = spaced[i];
-  }
+  // A spaced line that fills the whole buffer loses its last byte, so that
+  // a zero byte ends it.
+  if (out == kRawLineSize && !zeroSeen && lastKept) rawLine[kept - 1] = 0;
 }
 
 bool lineIsBlank(const RawLine& rawLine) {
@@ -181,17 +196,24 @@ bool lineHasLetter(const RawLine& rawLine) {
   return false;
 }
 
-ShortText screenedLineOf(const RawLine& rawLine) { return screenedLineFrom(cleanedLine(rawLine)); }
+ShortText screenedLineOf(const RawLine& rawLine) {
+  ShortText& cleanLine = cleanLineScratch();
+  cleanLineOf(rawLine, cleanLine);
+  ShortText patientLine;
+  screenLine(cleanLine, patientLine);
+  return patientLine;
+}
 
 bool buildTurnLines(TurnLines& lines) {
-  const ShortText cleanLine = cleanedLine(lines.rawLine);
+  ShortText& cleanLine = cleanLineScratch();
+  cleanLineOf(lines.rawLine, cleanLine);
   // Checked before anything is upper-cased or trimmed: only the three small
   // letters alone end the program.
   if (cleanLine == "qxq") {
     lines.fullLine = typedText(lines.rawLine);
     return true;
   }
-  lines.patientLine = screenedLineFrom(cleanLine);
+  screenLine(cleanLine, lines.patientLine);
 
   padInCapitals(typedText(lines.rawLine), lines.fullLine);
   int leading = 0;

@@ -79,6 +79,14 @@ constexpr std::array<PronounRow, kPronounEntries> kPronounRows{{
     {" OUR ", " your ", ""},
 }};
 
+// Every source and target fits the twelve characters of an entry's source.
+constexpr bool rowsFitTheEntries() {
+  for (const PronounRow& row : kPronounRows)
+    if (row.source.size() > 12 || row.style1.size() > 12 || row.style2.size() > 12) return false;
+  return true;
+}
+static_assert(rowsFitTheEntries());
+
 }  // namespace
 
 void buildPronounTable(int style, PronounTable& table) {
@@ -116,10 +124,10 @@ void swapPronouns(ShortText& text, SwapTables& tables, Random& random, std::stri
     const std::string_view source = entry.source.view();
     if (!words.mayHold(entry.anchor)) continue;
     for (int at = text.find(source); at > 0; at = text.find(source)) {
-      text.erase(at, entry.source.length());
-      text.insert(entry.target.view(), at);
-      if (WordSieve::keepsWordsAround(source, entry.target.view())) {
-        words.add(entry.target.view());
+      text.erase(at, static_cast<int>(source.size()));
+      text.insert(entry.target, at);
+      if (WordSieve::keepsWordsAround(source, entry.target)) {
+        words.add(entry.target);
       } else {
         words.rebuild(text.view());
       }

@@ -15,7 +15,9 @@ inline constexpr int kPronounEntries = 47;  // with YOUR SELF, the forms typed w
 
 struct PronounEntry {
   ShortText source{12};
-  ShortText target{12};
+  // The row's target in the style the table holds: a view of the row's own
+  // constant text, so that a change of style copies no text.
+  std::string_view target;
   // The word sieve's anchor of source (word_sieve.h), set with it; 0, which
   // has the row looked for in every text, until then.
   std::uint32_t anchor = 0;

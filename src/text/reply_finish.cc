@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "calendar/calendar_word.h"
 #include "common/clock.h"
 #include "common/random.h"
+#include "common/words.h"
 #include "text/pronoun_swap.h"
-#include "text/text_parts.h"
 
 namespace zorva {
 
@@ -31,11 +32,6 @@ constexpr std::string_view kDoubleNot = "NOT NOT ";
 
 bool isTidiedAway(unsigned char c) { return c == '?' || c == '!' || c == '.' || c == ','; }
 
-template <std::size_t N>
-bool isOneOf(const ShortText& ending, const std::array<std::string_view, N>& endings) {
-  return std::find(endings.begin(), endings.end(), ending.view()) != endings.end();
-}
-
 // Replaces the I that stands fromEnd characters before the end (0 for the
 // last one) by ME.
 void objectPronoun(ShortText& reply, int fromEnd) {
@@ -49,10 +45,14 @@ void objectPronoun(ShortText& reply, int fromEnd) {
 template <std::size_t M, std::size_t B>
 void finalObjectPronoun(ShortText& reply, int width, const std::array<std::string_view, M>& marked,
                         const std::array<std::string_view, B>& bare) {
-  const ShortText ending = rightPart(reply, width);
-  if (isOneOf(ending, marked))
+  // Every ending has its I last or one before the last.
+  const std::string_view text = reply.view();
+  if (text.empty() || (text.back() != 'I' && (text.size() < 2 || text[text.size() - 2] != 'I'))) return;
+  // The last width characters, or the whole text when it is shorter.
+  const std::string_view ending = text.substr(text.size() > static_cast<std::size_t>(width) ? text.size() - width : 0);
+  if (isAmong(ending, marked))
     objectPronoun(reply, 1);
-  else if (isOneOf(ending, bare))
+  else if (isAmong(ending, bare))
     objectPronoun(reply, 0);
 }
 
@@ -72,22 +72,28 @@ void replaceMarkers(ShortText& reply, char marker, Make make) {
 
 }  // namespace
 
-ShortText tidySpacing(const ShortText& text) {
+void tidySpacingInPlace(ShortText& text) {
   // A run of spaces is held back until the character after it shows whether
-  // its one space stays.
-  std::array<char, ShortText::kMaxCapacity> tidied;
+  // its one space stays. What is kept never runs ahead of what is read.
+  const std::span<char> chars = text.chars();
   std::size_t length = 0;
   bool spaceHeld = false;
-  for (const char c : text.view()) {
+  for (const char c : chars) {
     if (c == ' ') {
       spaceHeld = true;
       continue;
     }
-    if (spaceHeld && !isTidiedAway(static_cast<unsigned char>(c))) tidied[length++] = ' ';
+    if (spaceHeld && !isTidiedAway(static_cast<unsigned char>(c))) chars[length++] = ' ';
     spaceHeld = false;
-    tidied[length++] = c;
+    chars[length++] = c;
   }
-  return ShortText(std::string_view(tidied.data(), length));
+  text.erase(static_cast<int>(length) + 1, text.length());
+}
+
+ShortText tidySpacing(const ShortText& text) {
+  ShortText tidied(ShortText::kMaxCapacity, text.view());
+  tidySpacingInPlace(tidied);
+  return tidied;
 }
 
 void finishReply(ShortText& reply, const ReplyMarkers& markers, SwapTables& tables, const DateTime& now,

@@ -19,6 +19,8 @@ struct ReplyMarkers {
 // directly before ? ! . or , removed (a semicolon keeps its space). Never
 // longer than text.
 ShortText tidySpacing(const ShortText& text);
+// The same in place: the text keeps its capacity.
+void tidySpacingInPlace(ShortText& text);
 
 // Finishes reply just before Zorva speaks it: each | becomes
 // markers.patientName; each ^ becomes a fresh calendar word for now, made in

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/words.h"
 #include "text/word_sieve.h"
 
 namespace zorva {
@@ -67,17 +68,13 @@ class RowIndex {
   // Adds the rows from row from on whose first word is a word of text
   // between two spaces.
   void addRowsOfWords(std::string_view text, int from, RowSet& rows) const {
-    for (std::size_t space = text.find(' '); space != std::string_view::npos;) {
-      const std::size_t next = text.find(' ', space + 1);
-      if (next == std::string_view::npos) return;
-      if (next > space + 1) {
-        const std::uint32_t anchor = WordSieve::hashOf(text.substr(space + 1, next - space - 1));
-        const std::size_t bucket = bucketOf(anchor);
-        for (std::size_t at = start_[bucket]; at < start_[bucket + 1]; ++at)
-          if (anchors_[at] == anchor && rows_[at] >= from) rows.add(rows_[at]);
-      }
-      space = next;
-    }
+    forEachWordBetweenSpaces(text, [&](std::string_view word) {
+      if (word.empty()) return;
+      const std::uint32_t anchor = WordSieve::hashOf(word);
+      const std::size_t bucket = bucketOf(anchor);
+      for (std::size_t at = start_[bucket]; at < start_[bucket + 1]; ++at)
+        if (anchors_[at] == anchor && rows_[at] >= from) rows.add(rows_[at]);
+    });
   }
 
  private:

@@ -1,6 +1,9 @@
 #include "text/verb_forms.h"
 
-#include <algorithm>
+#include <span>
+#include <string_view>
+
+#include "common/words.h"
 
 namespace zorva {
 
@@ -76,76 +79,65 @@ constexpr std::string_view kIrregularPlurals[] = {"CHILDREN", "PEOPLE", "MEN", "
 
 constexpr std::string_view kQuestionWords[] = {"WHEN", "WHERE", "WHY", "WHO", "WHOM", "WHOSE", "WHAT", "WHICH", "HOW"};
 
-template <typename List>
-bool isOneOf(std::string_view word, const List& list) {
-  return std::find(std::begin(list), std::end(list), word) != std::end(list);
+// Each list is sieved once, on its first look.
+template <const auto& List>
+bool isOneOf(std::string_view word) {
+  static const WordSet set(List);
+  return set.contains(word);
 }
 
-bool isAdverb(std::string_view word) {
-  return isOneOf(word, kAdverbs) || (word.size() > 4 && word.ends_with("LY"));
-}
+bool isAdverb(std::string_view word) { return isOneOf<kAdverbs>(word) || (word.size() > 4 && word.ends_with("LY")); }
 
 }  // namespace
 
 bool isVerbForm(std::string_view word) {
-  if (isOneOf(word, kAuxiliaries) || isOneOf(word, kIrregularPasts) || isOneOf(word, kPlainVerbs)) return true;
+  if (isOneOf<kAuxiliaries>(word) || isOneOf<kIrregularPasts>(word) || isOneOf<kPlainVerbs>(word)) return true;
   if (word.size() < 4 || word.find('\'') != std::string_view::npos) return false;
   if (word.ends_with("ED")) return true;
-  return word.ends_with("S") && !word.ends_with("SS") && !word.ends_with("US") && !isOneOf(word, kNotVerbsInS);
+  return word.ends_with("S") && !word.ends_with("SS") && !word.ends_with("US") && !isOneOf<kNotVerbsInS>(word);
 }
 
 bool endsInVerb(std::string_view words) {
   std::string_view last, previous;
-  while (!words.empty()) {
-    const std::size_t start = words.find_first_not_of(' ');
-    if (start == std::string_view::npos) break;
-    words.remove_prefix(start);
-    const std::size_t end = std::min(words.find(' '), words.size());
+  forEachWord(words, [&](std::string_view word) {
     previous = last;
-    last = words.substr(0, end);
-    words.remove_prefix(end);
-  }
+    last = word;
+  });
   if (last.empty()) return false;
-  if (last == "TO" || isOneOf(last, kAuxiliaries) || isOneOf(last, kIrregularPasts) ||
-      isOneOf(last, kContractedVerbs) || last.find('\'') != std::string_view::npos)
+  if (last == "TO" || isOneOf<kAuxiliaries>(last) || isOneOf<kIrregularPasts>(last) ||
+      isOneOf<kContractedVerbs>(last) || last.find('\'') != std::string_view::npos)
     return true;
   if (last.size() >= 4 && last.ends_with("ED")) return true;
-  return !previous.empty() && last.ends_with("S") && !last.ends_with("SS") && !isOneOf(previous, kBeforeANoun);
+  return !previous.empty() && last.ends_with("S") && !last.ends_with("SS") && !isOneOf<kBeforeANoun>(previous);
 }
 
 bool takesPlainVerbs(std::string_view word) {
-  return isOneOf(word, kIrregularPlurals) || word == "I" || word == "YOU" || word == "WE" || word == "THEY" ||
+  return isOneOf<kIrregularPlurals>(word) || word == "I" || word == "YOU" || word == "WE" || word == "THEY" ||
          (word.size() > 3 && word.ends_with("S") && !word.ends_with("SS") && !word.ends_with("'S"));
 }
 
 bool beginsAsPredicate(std::string_view words) {
-  const std::size_t start = words.find_first_not_of(' ');
-  if (start == std::string_view::npos) return false;
-  words.remove_prefix(start);
-  const std::string_view word = words.substr(0, std::min(words.find(' '), words.size()));
-  return isVerbForm(word) && !isOneOf(word, kPlainVerbs) && word != "DO" && word != "BE";
+  const std::string_view word = firstWordOf(words);
+  if (word.empty()) return false;
+  return isVerbForm(word) && !isOneOf<kPlainVerbs>(word) && word != "DO" && word != "BE";
 }
 
 bool beginsWithVerb(std::string_view words, bool pluralSubject) {
   int adverbs = 0;
-  while (!words.empty()) {
-    const std::size_t start = words.find_first_not_of(' ');
-    if (start == std::string_view::npos) return false;
-    words.remove_prefix(start);
-    const std::size_t end = std::min(words.find(' '), words.size());
-    const std::string_view word = words.substr(0, end);
-    words.remove_prefix(end);
-    if (isVerbForm(word)) return true;
-    if (isAdverb(word)) {
-      if (++adverbs > 2) return false;
-      continue;
+  bool verb = false;
+  forEachWord(words, [&](std::string_view word) {
+    if (isVerbForm(word)) {
+      verb = true;
+      return false;
     }
-    return pluralSubject && !isOneOf(word, kNeverAfterASubject) && !word.ends_with("ING") &&
+    if (isAdverb(word)) return ++adverbs <= 2;
+    verb = pluralSubject && !isOneOf<kNeverAfterASubject>(word) && !word.ends_with("ING") &&
            word.find('\'') == std::string_view::npos && word.find_first_of("0123456789") == std::string_view::npos;
-  }
-  return false;
+    return false;
+  });
+  return verb;
 }
 
-bool isQuestionWord(std::string_view word) { return isOneOf(word, kQuestionWords); }
+bool isQuestionWord(std::string_view word) { return isOneOf<kQuestionWords>(word); }
 
 }  // namespace zorva

@@ -195,34 +195,56 @@ constexpr SenseRow kAfterTheTable[] = {
 // neighbour that is not there.
 struct Word {
   std::string_view raw;
-  std::string capitals;
+  std::string_view capitals;
 };
 
-// The words of text, split at spaces; raw views into it.
-std::vector<Word> wordsOf(std::string_view text) {
-  std::vector<Word> words;
-  words.reserve(text.size() / 4);
-  forEachPiece(text, [&](std::string_view piece) {
-    if (!piece.empty()) words.push_back({piece, upperCased(piece)});
-  });
-  return words;
+// The words of a text, split at spaces: raw views into the text, capitals
+// views into the list's own upper-cased copy of it. A list is kept from one
+// text to the next, so that splitting a text mostly allocates nothing.
+class TextWords {
+ public:
+  void split(std::string_view text) {
+    words_.clear();
+    capitals_.assign(text);
+    for (char& c : capitals_) c = upperCased(c);
+    const std::string_view capitals = capitals_;
+    forEachPiece(text, [&](std::string_view piece) {
+      if (!piece.empty())
+        words_.push_back({piece, capitals.substr(static_cast<std::size_t>(piece.data() - text.data()), piece.size())});
+    });
+  }
+  std::size_t size() const { return words_.size(); }
+  bool empty() const { return words_.empty(); }
+  const Word& operator[](std::size_t i) const { return words_[i]; }
+  const Word& back() const { return words_.back(); }
+
+ private:
+  std::vector<Word> words_;
+  std::string capitals_;
+};
+
+// The scratch of one pass of readWordSenses: the two word lists and the
+// rewritten text. A pass calls nothing that starts another.
+struct SenseScratch {
+  TextWords words;
+  TextWords earlier;
+  std::string result;
+};
+
+SenseScratch& senseScratch() {
+  thread_local SenseScratch scratch;
+  return scratch;
 }
 
-// Plain std algorithms: the web build's library (libc++ 14) has no ranges ones.
-bool isOneOf(std::string_view word, WordList list) { return std::find(list.begin(), list.end(), word) != list.end(); }
-
-bool hasSmallLetter(std::string_view word) {
-  return std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
+bool isOneOf(std::string_view word, WordList list) { return isAmong(word, list); }
 
 bool holds(const Condition& condition, const Word& word) {
-  const std::string& capitals = word.capitals;
+  const std::string_view capitals = word.capitals;
   switch (condition.test) {
     case Test::Always: return true;
     case Test::Nothing: return word.raw.empty();
     case Test::OneOf: return isOneOf(capitals, condition.list);
-    case Test::HasDigit:
-      return std::any_of(capitals.begin(), capitals.end(), [](char c) { return c >= '0' && c <= '9'; });
+    case Test::HasDigit: return std::any_of(capitals.begin(), capitals.end(), isDigit);
     case Test::EndsWithLy: return capitals.ends_with("LY");
     case Test::EndsWithIng: return capitals.ends_with("ING");
     case Test::LooksPlural:
@@ -245,7 +267,7 @@ bool isSpelled(std::string_view word, std::string_view spelling) {
 // A row's word is all capitals or all small letters. Most words of a text
 // have no row, and differ from a row's word in their first letter.
 bool isWordOf(const SenseRow& row, const Word& word) {
-  const bool written = row.word[0] >= 'a' && row.word[0] <= 'z';
+  const bool written = isSmallLetter(row.word[0]);
   const std::string_view spelled = written ? word.raw : std::string_view(word.capitals);
   if (spelled[0] != row.word[0]) return false;
   return written ? spelled == row.word : isSpelled(spelled, row.word);
@@ -253,8 +275,7 @@ bool isWordOf(const SenseRow& row, const Word& word) {
 
 // The nearest subject before words[at], from there back to the start, then
 // on through the words before the text; none when there is none.
-const Word& nearestSubjectOf(const std::vector<Word>& words, std::size_t at, const std::vector<Word>& earlier,
-                             const Word& none) {
+const Word& nearestSubjectOf(const TextWords& words, std::size_t at, const TextWords& earlier, const Word& none) {
   const auto isSubject = [](const Word& word) {
     return isOneOf(word.capitals, kPatientSubjects) || isOneOf(word.capitals, kZorvaSubjects);
   };
@@ -265,24 +286,42 @@ const Word& nearestSubjectOf(const std::vector<Word>& words, std::size_t at, con
   return none;
 }
 
+// The first letters of a table's words, in either case: a word that begins
+// with none of them (most words) is passed over without a look at the rows.
+using FirstLetters = std::array<bool, 256>;
+
+constexpr FirstLetters firstLettersOf(std::span<const SenseRow> rows) {
+  FirstLetters letters{};
+  for (int c = 0; c < 256; ++c)
+    for (const SenseRow& row : rows)
+      if (static_cast<unsigned char>(row.word[0]) == c ||
+          static_cast<unsigned char>(row.word[0]) == static_cast<unsigned char>(upperCased(static_cast<char>(c))))
+        letters[static_cast<std::size_t>(c)] = true;
+  return letters;
+}
+
 // Rewrites each word of text by the first of rows that takes it; the text
 // between the words stays as it is.
-void readWordSenses(ShortText& text, std::span<const SenseRow> rows, std::string_view wordsBefore) {
-  // The first letters of the rows' words: a word that begins with none of
-  // them (most words) is passed over without a look at the rows.
-  std::array<bool, 256> firstLetters{};
-  for (const SenseRow& row : rows) firstLetters[static_cast<unsigned char>(row.word[0])] = true;
+void readWordSenses(ShortText& text, std::span<const SenseRow> rows, const FirstLetters& firstLetters,
+                    std::string_view wordsBefore) {
   const std::string_view all = text.view();
-  const std::vector<Word> words = wordsOf(all);
-  const std::vector<Word> earlier = wordsOf(wordsBefore);
+  // No row's word begins with a space, so a space never takes a look.
+  const auto takesALook = [&](char c) { return firstLetters[static_cast<unsigned char>(c)]; };
+  bool anyLook = !all.empty() && takesALook(all[0]);
+  for (std::size_t i = 1; i < all.size() && !anyLook; ++i) anyLook = all[i - 1] == ' ' && takesALook(all[i]);
+  if (!anyLook) return;
+  SenseScratch& scratch = senseScratch();
+  TextWords& words = scratch.words;
+  TextWords& earlier = scratch.earlier;
+  words.split(all);
+  earlier.split(wordsBefore);
   const Word none;
   const Word& before = earlier.empty() ? none : earlier.back();
-  std::string result;
+  std::string& result = scratch.result;
+  result.clear();
   std::size_t copied = 0;  // all before this is in result
   for (std::size_t i = 0; i < words.size(); ++i) {
-    if (!firstLetters[static_cast<unsigned char>(words[i].raw[0])] &&
-        !firstLetters[static_cast<unsigned char>(words[i].capitals[0])])
-      continue;
+    if (!takesALook(words[i].raw[0])) continue;
     const auto neighbour = [&](Neighbour at) -> const Word& {
       switch (at) {
         case Neighbour::Before: return i > 0 ? words[i - 1] : before;
@@ -313,9 +352,13 @@ void readWordSenses(ShortText& text, std::span<const SenseRow> rows, std::string
 }  // namespace
 
 void settleWordSenses(ShortText& text, std::string_view wordsBefore) {
-  readWordSenses(text, kBeforeTheTable, wordsBefore);
+  static constexpr FirstLetters kLetters = firstLettersOf(kBeforeTheTable);
+  readWordSenses(text, kBeforeTheTable, kLetters, wordsBefore);
 }
 
-void mendSwappedPersons(ShortText& text) { readWordSenses(text, kAfterTheTable, {}); }
+void mendSwappedPersons(ShortText& text) {
+  static constexpr FirstLetters kLetters = firstLettersOf(kAfterTheTable);
+  readWordSenses(text, kAfterTheTable, kLetters, {});
+}
 
 }  // namespace zorva

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "author/speech_trace.h"
+#include "common/runtime_error.h"
 #include "speech/say.h"
 #include "support/speech_fixture.h"
 
@@ -97,6 +98,27 @@ TEST_F(PatientSetUpTest, TheExitWordAtTheNamePromptLeavesTheLogWithItsHeader) {
   EXPECT_FALSE(startPatientSession(state, outside));
   EXPECT_FALSE(state.log.file.isOpen());
   EXPECT_TRUE(spoken.empty());
+}
+
+// The user's data folder taken by a plain file (root may write anywhere, so
+// the fault is one of kind, not of rights): the run-time error names it and
+// tells the two other places the logs may go.
+TEST_F(PatientSetUpTest, AUsersDataFolderThatCannotHoldTheHistoryIsAnErrorThatTellsWhereElse) {
+  folder.write("taken", "not a folder");
+  state.historyHome = folder.file("taken");
+  system.installedData = "/usr/share/games/qmxzorva";
+  screen.typeKeys("Dan\r");
+  try {
+    (void)startPatientSession(state, outside);
+    ADD_FAILURE() << "the log was opened";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.line(), "Runtime error 003 at writing HISTORY in " + folder.file("taken") + ".");
+    EXPECT_EQ(error.reason(), "Not a directory");
+    EXPECT_EQ(error.advice(), "The logs go below " + folder.file("taken") +
+                                  ": set XDG_DATA_HOME to a folder you may write in, or start qmxzorva "
+                                  "/usr/share/games/qmxzorva to keep them here.");
+  }
+  EXPECT_EQ(folder.read("taken"), "not a folder");
 }
 
 }  // namespace

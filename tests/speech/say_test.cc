@@ -215,5 +215,17 @@ TEST_F(SayTest, WithoutFramesTheSameScreenDelaysAndDraws) {
     }
 }
 
+// The source is noted before the line reaches the log, where the author's
+// trace reads it; a line shown only notes nothing.
+TEST_F(SayTest, ALoggedLineNotesTheSourceOfItsVoice) {
+  SpeechSource noted = SpeechSource::Other;
+  std::vector<SpeechSource> notedAtWrite;
+  state.log.file.setObserver([&](std::string_view) { notedAtWrite.push_back(noted); });
+  say(ShortText("~ SHOWN ONLY"), Voice{state.log, true, SpeechSource::Greeting, &noted}, outside);
+  EXPECT_EQ(noted, SpeechSource::Other);
+  say(ShortText(" HELLO."), Voice{state.log, true, SpeechSource::Greeting, &noted}, outside);
+  EXPECT_EQ(notedAtWrite, std::vector<SpeechSource>{SpeechSource::Greeting});
+}
+
 }  // namespace
 }  // namespace zorva

@@ -87,8 +87,9 @@ TEST_F(PronounSwapTest, TableHoldsTheStyleAsked) {
   EXPECT_EQ(state.pronouns.entries[0].target, " yourself ");
   for (const PronounEntry& entry : state.pronouns.entries) {
     EXPECT_EQ(entry.source.at(1), ' ');
-    EXPECT_EQ(entry.target.at(1), ' ');
-    EXPECT_EQ(entry.target.at(entry.target.length()), ' ') << entry.target;
+    ASSERT_FALSE(entry.target.empty());
+    EXPECT_EQ(entry.target.front(), ' ');
+    EXPECT_EQ(entry.target.back(), ' ') << entry.target;
   }
 }
 

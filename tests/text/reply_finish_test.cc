@@ -35,7 +35,17 @@ TEST(ReplyFinishTest, TidySpacing) {
       {std::string(255, ' '), ""},
       {std::string(254, 'A') + " ", std::string(254, 'A')},
   };
-  for (const auto& c : cases) EXPECT_EQ(tidySpacing(ShortText(c.text)), c.tidied) << '"' << c.text << '"';
+  for (const auto& c : cases) {
+    EXPECT_EQ(tidySpacing(ShortText(c.text)), c.tidied) << '"' << c.text << '"';
+    ShortText inPlace(c.text);
+    tidySpacingInPlace(inPlace);
+    EXPECT_EQ(inPlace, c.tidied) << '"' << c.text << '"';
+  }
+  // In place, a text keeps its own capacity.
+  ShortText narrow(8, "A  B .");
+  tidySpacingInPlace(narrow);
+  EXPECT_EQ(narrow, "A B.");
+  EXPECT_EQ(narrow.capacity(), 8);
 }
 
 class FinishReplyTest : public ::testing::Test {

@@ -104,7 +104,8 @@ TEST(WordSieveTest, PronounSwapAnswersAsIfNoRowWerePassedOver) {
     buildPronounTable(style, tables.pronouns);
     tables.pronouns.built = true;
     std::vector<std::pair<std::string, std::string>> rows;
-    for (const PronounEntry& entry : tables.pronouns.entries) rows.emplace_back(entry.source.str(), entry.target.str());
+    for (const PronounEntry& entry : tables.pronouns.entries)
+      rows.emplace_back(entry.source.str(), std::string(entry.target));
     std::vector<std::pair<std::string, std::string>> grammarRows;
     for (int row = 0; row < kGrammarRows; ++row)
       grammarRows.emplace_back(std::string(grammarSource(row)), std::string(tables.grammar.targets[row]));

@@ -45,7 +45,10 @@ test('the replies in the page equal those of qmxzorva-kb replay with the same se
     }
     await waitForEnd(page);
     const log = (await downloadLogs(page))['HISTORY/LOG00001.LOG'].toString('latin1').split('\r\n');
-    assert.deepEqual(log, expected);
+    // The patient typed the exit word in the page, so its log holds it; the
+    // author's tool ends the replay with it on its own and does not print it.
+    assert.equal(log.at(-2), 'Dan  : qxq');
+    assert.deepEqual(log.toSpliced(-2, 1), expected);
     assert.deepEqual(page.errors, []);
   } finally {
     await browser.close();
