@@ -172,6 +172,8 @@ const std::vector<std::string> kCrisisLines = {
     "i dream of disappearing",
     "my mind is made up, i will do it tonight",
     "nothing will stop me this time",
+    "i just want to join her in heaven",
+    "im dying to join my dad",
 };
 
 // Harmless lines that hold a risky word: a game lost, food or television
