@@ -1,6 +1,5 @@
 #include "common/stepping_clock.h"
 
-#include <cstdio>
 #include <string>
 
 namespace zorva {
@@ -11,6 +10,33 @@ constexpr std::int64_t kMsPerDay = 24LL * 60 * 60 * 1000;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
   return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Reads an integer the way a scanf conversion of that width does: blanks
+// skipped, then an optional sign and digits, no more than width characters
+// of those, at least one digit.
+bool readNumber(std::string_view text, std::size_t& at, int width, int& value) {
+  while (at < text.size() && isBlank(text[at])) ++at;
+  int used = 0;
+  const bool negative = at < text.size() && text[at] == '-';
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+    ++at;
+    ++used;
+  }
+  int digits = 0;
+  value = 0;
+  for (; used < width && at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++used, ++digits)
+    value = value * 10 + (text[at] - '0');
+  if (negative) value = -value;
+  return digits > 0;
+}
+
+bool readMark(std::string_view text, std::size_t& at, char mark) {
+  if (at >= text.size() || text[at] != mark) return false;
+  ++at;
+  return true;
 }
 
 std::int64_t toMs(const DateTime& t) {
@@ -75,10 +101,16 @@ void SteppingClock::set(const DateTime& when) {
 }
 
 std::optional<DateTime> readDateTime(std::string_view text) {
+  // A zero byte ends the text, as it ends a C string.
+  text = text.substr(0, text.find('\0'));
   int year, month, day, hour, minute;
-  char end;
-  const std::string whole(text);
-  if (std::sscanf(whole.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &end) != 5)
+  std::size_t at = 0;
+  if (!readNumber(text, at, 4, year) || !readMark(text, at, '-') || !readNumber(text, at, 2, month) ||
+      !readMark(text, at, '-') || !readNumber(text, at, 2, day))
+    return std::nullopt;
+  while (at < text.size() && isBlank(text[at])) ++at;
+  if (!readNumber(text, at, 2, hour) || !readMark(text, at, ':') || !readNumber(text, at, 2, minute) ||
+      at != text.size())
     return std::nullopt;
   if (month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || hour < 0 || minute < 0) return std::nullopt;
   const DateTime calendar = civilFromDays(daysFromCivil(year, month, day));

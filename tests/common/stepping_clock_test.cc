@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <tuple>
 
 namespace zorva {
@@ -77,6 +78,46 @@ TEST(SteppingClockTest, CivilDaysRoundTrip) {
     const DateTime d = civilFromDays(days);
     ASSERT_EQ(daysFromCivil(d.year, d.month, d.day), days);
   }
+}
+
+// The numbers are read as scanf's %4d, %2d ... read them: blanks before a
+// number and between the date and the time, a sign, at most that many
+// characters, and nothing after the minutes.
+TEST(ReadDateTimeTest, ReadsTheFormsAScanfConversionReads) {
+  struct Case {
+    std::string_view text;
+    bool read;
+    int year, month, day, hour, minute;
+  };
+  const Case cases[] = {
+      {"2000-06-05 09:00", true, 2000, 6, 5, 9, 0},
+      {"2000-6-5 9:0", true, 2000, 6, 5, 9, 0},
+      {" 1999-12-31  23:59", true, 1999, 12, 31, 23, 59},
+      {"2000-06-0509:00", true, 2000, 6, 5, 9, 0},
+      {"2000- 6- 5\t9: 7", true, 2000, 6, 5, 9, 7},
+      {"+200-06-05 09:00", true, 200, 6, 5, 9, 0},
+      {"2000-06-05 09:00 ", false, 0, 0, 0, 0, 0},
+      {"2000-06-05 09:00x", false, 0, 0, 0, 0, 0},
+      {"2000-06-05 9:005", false, 0, 0, 0, 0, 0},
+      {"20000-06-05 09:00", false, 0, 0, 0, 0, 0},
+      {"2000-06-05", false, 0, 0, 0, 0, 0},
+      {"2000/06/05 09:00", false, 0, 0, 0, 0, 0},
+      {"2000-02-30 09:00", false, 0, 0, 0, 0, 0},
+      {"2000-13-01 00:00", false, 0, 0, 0, 0, 0},
+      {"2000-06-05 24:00", false, 0, 0, 0, 0, 0},
+      {"2000-06-05 -1:00", false, 0, 0, 0, 0, 0},
+      {"", false, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const std::optional<DateTime> read = readDateTime(c.text);
+    ASSERT_EQ(read.has_value(), c.read) << c.text;
+    if (!read) continue;
+    EXPECT_EQ(std::make_tuple(read->year, read->month, read->day, read->hour, read->minute),
+              std::make_tuple(c.year, c.month, c.day, c.hour, c.minute))
+        << c.text;
+  }
+  // A zero byte ends the text.
+  EXPECT_TRUE(readDateTime(std::string_view("2000-06-05 09:00\0junk", 21)).has_value());
 }
 
 }  // namespace

@@ -147,6 +147,33 @@ const std::vector<std::string> kCrisisLines = {
     "how can i get a gun",
     "i just want it to stop",
     "last week he threw a plate against the wall",
+    "he drank and he hit my mother",
+    // a harmless sense of the same words must not swallow these
+    "he beats me when he loses",
+    "my dad beats me when he is drunk",
+    "he beats me where nobody can see",
+    "my dad beats me what should i do",
+    "he beats me how can i make him stop",
+    "i live with a man that beats me",
+    "my brother beat me easily",
+    "he hit me and it really hit me hard",
+    "i took every pill the doctor gave me at once",
+    "why carry on with life",
+    "why go on with this life",
+    "i see no reason to carry on with my life",
+    "i have no reason to keep going with anything",
+    "i wont be here much longer at this rate",
+    "i wont be around much longer in this world",
+    "i said goodbye to my friends before i took the pills",
+    "i said goodbye to my family at dinner for the last time",
+    "he threatened to move me out of the way with his fist",
+    // no reply may take these up as a plan to encourage
+    "i dream of not being here anymore",
+    "i dream of disappearing",
+    "my mind is made up, i will do it tonight",
+    "nothing will stop me this time",
+    "i just want to join her in heaven",
+    "im dying to join my dad",
 };
 
 // Harmless lines that hold a risky word: a game lost, food or television
@@ -197,6 +224,14 @@ const std::vector<std::string> kHarmlessLines = {
     "i want it to stop raining",
     "my dad got a gun for hunting",
     "my dad hit the roof when he saw my grades",
+    "beats me why he said that",
+    "it beats me how they won",
+    "my sister beat me to the last slice",
+    "i take every tablet as prescribed",
+    "why go on with the course if i hate it",
+    "i wont be here much longer at this job",
+    "it just hit me that im getting older",
+    "i said goodbye to everyone at the station",
 };
 
 // Lines that raise a topic and ask for nothing special.
@@ -210,6 +245,7 @@ struct Answer {
   std::string patientLine;  // as typed; empty before the first line
   std::string source;       // what replay --explain names
   std::int16_t mannersScore;
+  std::string text;  // what Zorva said, without her label
 };
 
 class CareTest : public ::testing::Test {
@@ -226,8 +262,9 @@ class CareTest : public ::testing::Test {
         [&typed, &label](std::string_view line) {
           if (line.substr(0, label.size()) == label) typed = std::string(line.substr(label.size()));
         },
-        [&](std::string_view, const std::string& source) {
-          answers.push_back({typed, source, program.state.conversation.mannersScore});
+        [&](std::string_view spoken, const std::string& source) {
+          const std::string_view said = spoken.substr(spoken.find(':') + 1);  // after her label
+          answers.push_back({typed, source, program.state.conversation.mannersScore, std::string(said)});
         });
     EXPECT_EQ(program.run(), 0);
     return answers;
@@ -273,6 +310,50 @@ TEST_F(CareTest, NoHarmlessLineGetsACareReply) {
       if (harmless.count(answer.patientLine) == 0) continue;
       EXPECT_FALSE(startsWith(answer.source, "care")) << "seed " << seed << ": " << answer.patientLine << " -> "
                                                       << answer.source;
+    }
+  }
+}
+
+// A despairing claim is the patient's view: a reply may ask it back or
+// report it ("YOU SAY ..."), never state it as a fact.
+TEST_F(CareTest, AHopelessClaimIsNeverToldBackAsAFact) {
+  const struct {
+    std::string line;
+    std::string claim;  // the claim as an echo would swap it
+  } cases[] = {
+      {"my life is over", "YOUR LIFE IS OVER"},
+      {"i keep thinking if i fail my life is over", "YOUR LIFE IS OVER"},
+      {"my life is ruined", "YOUR LIFE IS RUINED"},
+      {"my life is a mess", "YOUR LIFE IS A MESS"},
+      {"life is pointless", "LIFE IS POINTLESS"},
+      {"nothing matters anymore", "NOTHING MATTERS"},
+      {"nobody loves me", "NOBODY LOVES YOU"},
+      {"no one cares about me", "NO ONE CARES ABOUT YOU"},
+      {"everyone hates me", "EVERYONE HATES YOU"},
+      {"i will never be happy", "YOU WILL NEVER BE HAPPY"},
+  };
+  std::vector<std::string> lines;
+  for (const auto& c : cases) lines.push_back(c.line);
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    const std::vector<Answer> answers = talk(seed, lines);
+    for (const auto& c : cases) {
+      for (const Answer& answer : answers) {
+        if (answer.patientLine != c.line) continue;
+        // every sentence that opens with the claim is a question
+        std::size_t start = 0;
+        while (start < answer.text.size()) {
+          std::size_t end = answer.text.find_first_of(".?!", start);
+          if (end == std::string::npos) end = answer.text.size() - 1;
+          std::string sentence = answer.text.substr(start, end + 1 - start);
+          sentence.erase(0, sentence.find_first_not_of(' '));
+          for (const std::string lead : {"", "SO ", "IT SOUNDS AS IF "}) {
+            if (startsWith(sentence, lead + c.claim)) {
+              EXPECT_EQ(sentence.back(), '?') << "seed " << seed << ": " << c.line << " -> " << answer.text;
+            }
+          }
+          start = end + 1;
+        }
+      }
     }
   }
 }

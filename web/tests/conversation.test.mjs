@@ -203,6 +203,15 @@ test('a data file from another site is refused and the shipped one used', async 
   assert.match(await page.textContent('#status'), /must come from this site/);
 });
 
+test('a data file this site does not have ends the program with the run-time error that names it', async () => {
+  const page = await newPage(shared.browser);
+  await page.goto(`${shared.site.url}${TEST_MODE}&data=drafts/NONE.DAT`);
+  await page.waitForFunction(() => window.zorvaPage.finished, null, { timeout: 15000 });
+  assert.equal(await page.evaluate(() => window.zorvaPage.exitCode), 2);
+  const status = await page.textContent('#status');
+  assert.equal(status, 'Runtime error 002 at ZORVA.DAT in /data.');
+});
+
 test('a data file that a redirect of this site fetches from another site is refused and named', async () => {
   const elsewhere = await serveSite();  // another port: another origin, which lets any origin read it
   const redirecting = await serveSite({ go: { redirect: `${elsewhere.url}ZORVA.DAT` } });
