@@ -32,7 +32,9 @@ std::string_view nameOf(SpeechSource source) {
 std::string quoted(const ShortText& text) { return "\"" + text.str() + "\""; }
 
 std::string describeReply(const ReplySource& source) {
-  const std::string where = "group " + std::to_string(source.group) + " reply " + std::to_string(source.replyNumber);
+  // The echo is named, so that an author can read every one of them.
+  const std::string where = "group " + std::to_string(source.group) + " reply " + std::to_string(source.replyNumber) +
+                            (source.echoesLine ? ", echo" : source.echoes ? ", fallback echo" : "");
   switch (source.kind) {
     case ReplySource::Kind::Key: return "key " + quoted(source.keyText) + " " + where;
     case ReplySource::Kind::Fallback: return "fallback " + where;

@@ -9,6 +9,7 @@
 #include "knowledge/care_search.h"
 #include "knowledge/key_search.h"
 #include "knowledge/knowledge_base.h"
+#include "text/echo_clause.h"
 #include "text/pronoun_swap.h"
 #include "text/turn_lines.h"
 #include "text/verb_forms.h"
@@ -17,16 +18,10 @@ namespace zorva {
 
 namespace {
 
-// Written into the private copy of the line where a punctuation mark ended a
-// clause; typed lines never hold it (CP437 240).
-constexpr unsigned char kClauseMark = 240;
 constexpr std::string_view kClauseMarkText = "\xF0";
+static_assert(static_cast<unsigned char>(kClauseMarkText[0]) == kClauseMark);
 
 constexpr std::string_view kClausePunctuation = ".,!?;";
-
-// The words that end an echo, each as a whole word: followed by a space or
-// by the clause mark.
-constexpr std::array<std::string_view, 6> kConjunctions = {" AND", " BUT", " EVEN", " THOUGH", " IF", " IN ADDITION"};
 
 constexpr double kPreviousLineChanceAfterFallback = 0.4;
 constexpr double kPreviousLineChance = 0.01;
@@ -54,21 +49,19 @@ int keyPosition(const ShortText& echoSource, const ShortText& keyword) {
   return echoSource.find(std::string_view(afterMark.data(), rest.size() + 1));
 }
 
-// The first place where word stands followed by a space or the clause mark;
-// 0 when it stands nowhere so.
-int wholeWordAt(const ShortText& text, std::string_view word) {
-  const int length = static_cast<int>(word.size());
-  for (int at = text.find(word); at > 0; at = text.find(word, at + 1)) {
-    const unsigned char after = text.at(at + length);
-    if (after == ' ' || after == kClauseMark) return at;
-  }
-  return 0;
+std::string_view lastWordOf(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  if (end == std::string_view::npos) return {};
+  text = text.substr(0, end + 1);
+  const std::size_t space = text.rfind(' ');
+  return space == std::string_view::npos ? text : text.substr(space + 1);
 }
 
-// The words of echoSource after the key, up to the first clause mark or
-// conjunction, with a space in front. Empty when the key does not stand in
-// echoSource as it stood in the line searched (a ':' or '"' beside it, the
-// fallback key), so that the group's fallback echo serves.
+// Puts in echo the words of echoSource after the key, up to the end of
+// their clause (echo_clause.h), with a space in front and without a word left
+// hanging at the end. Empty when the key does not stand in echoSource as it
+// stood in the line searched (a ':' or '"' beside it, the fallback key), so
+// that the group's fallback echo serves.
 void echoAfterKey(const ShortText& echoSource, const ShortText& keyword, ShortText& echo) {
   echo.clear();
   const int k = keyPosition(echoSource, keyword);
@@ -77,20 +70,30 @@ void echoAfterKey(const ShortText& echoSource, const ShortText& keyword, ShortTe
   const std::size_t after = static_cast<std::size_t>(k - 1 + keyword.length());
   if (after < static_cast<std::size_t>(echoSource.length())) echo.append(echoSource.view().substr(after));
 
-  int cut = echo.find(kClauseMarkText);
-  for (std::string_view conjunction : kConjunctions) {
-    const int at = wholeWordAt(echo, conjunction);
-    if (at > 0 && (cut == 0 || at < cut)) cut = at;
+  joinRepeatedWords(echo);
+  const int cut = clauseEndOf(echo, lastWordOf(keyword.view()));
+  if (cut > 0) {
+    echo.erase(cut, echo.length());
+    dropDanglingWords(echo);
   }
-  if (cut > 0) echo.erase(cut, echo.length());
 }
 
-std::string_view lastWordOf(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  if (end == std::string_view::npos) return {};
-  text = text.substr(0, end + 1);
-  const std::size_t space = text.rfind(' ');
-  return space == std::string_view::npos ? text : text.substr(space + 1);
+// The word of text that begins at position at (from 1), up to a space or a
+// closing mark; empty when none begins there.
+std::string_view wordAt(const ShortText& text, int at) {
+  const std::string_view rest = text.view().substr(static_cast<std::size_t>(std::max(at - 1, 0)));
+  return rest.substr(0, rest.find_first_of(" ?!.,;"));
+}
+
+// An echo whose last word the template says right after it ("WHY * TODAY?"
+// with "MY EXAM TODAY") gives that word up, so that it is not said twice.
+void dropWordTheTemplateRepeats(ShortText& echo, const ShortText& replyText, int p) {
+  const int at = replyText.at(p) == ' ' ? p + 1 : p;
+  const std::string_view next = wordAt(replyText, at);
+  const std::string_view last = lastWordOf(echo.view());
+  if (next.empty() || last != next) return;
+  const std::size_t space = echo.view().find_last_not_of(' ', echo.view().rfind(next) - 1);
+  echo.erase(space == std::string_view::npos ? 1 : static_cast<int>(space) + 2, echo.length());
 }
 
 // A template that puts the echo right after the key ("\ *") reads the key
@@ -144,6 +147,7 @@ void insertEcho(int p, bool firstWordOnly, const ShortText& line, ComposedReply&
     const int space = echo.find(" ", 2);
     if (space > 0) echo.erase(space, echo.length());
   }
+  dropWordTheTemplateRepeats(echo, replyText, p);
 
   replyText.insert(echo.view(), p);
   const int after = p + echo.length();
@@ -171,6 +175,7 @@ void replyFromMatch(ReplySource::Kind kind, const ShortText& echoSource, const K
   if (firstWordOnly) reply.text.set(underscore, '*');
 
   const int p = reply.text.find("*");
+  reply.source.echoes = p > 0;
   if (p > 0) insertEcho(p, firstWordOnly, echoSource, reply, tables, random);
 
   reply.memoryMode = key.memorable ? 1 : 0;

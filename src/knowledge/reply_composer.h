@@ -27,6 +27,7 @@ struct ReplySource {
   int group = 0;
   int replyNumber = 0;    // counted from 1 within the group
   bool echoesLine = false;  // its * or _ took words of the answered line, not the fallback echo
+  bool echoes = false;      // its template holds * or _ (the line's words or the fallback echo)
   bool namesKey = false;    // its template puts the key itself in (the \ marker)
 };
 

@@ -239,6 +239,12 @@ constexpr std::array<GrammarRow, kGrammarRows> kGrammarTable{{
     {" ME WILL ", " i will "},
     {" WHEN ME ", " when i "},
     {" IF ME ", " if i "},
+    // More negatives typed without their apostrophe. They stand after the ME
+    // rows, so that ME WONT is mended there as a whole.
+    {" ISNT ", " isn't "},
+    {" ARENT ", " aren't "},
+    {" HASNT ", " hasn't "},
+    {" WONT ", " won't "},
     // Negative contractions typed without their apostrophe, with a form chosen at build time.
     {" MAYNT ", " mayn't ", " may not "},
     {" WOULDNT ", " wouldn't ", " would not "},

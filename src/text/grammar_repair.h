@@ -8,7 +8,7 @@ namespace zorva {
 class Random;
 class ShortText;
 
-inline constexpr int kGrammarRows = 212;  // with WHOS beside its sisters
+inline constexpr int kGrammarRows = 216;  // with WHOS beside its sisters, ISNT, ARENT, HASNT and WONT
 
 // The target each row of the grammar table holds, drawn once per run.
 struct GrammarTable {

@@ -28,7 +28,9 @@ struct PronounRow {
 // and so also matches at the head of a longer word. IM, IVE, ILL and ID,
 // typed without their apostrophe, stand beside their apostrophe forms. The
 // patient's WE, US, OUR and OURS leave Zorva out: they become YOU and YOUR,
-// the verb after WE kept in its plural (WE WAS, typed so, as YOU WERE).
+// the verb after WE kept in its plural (WE WAS, typed so, as YOU WERE). The
+// negatives of BE change with their person as WAS and WERE do, so that I
+// WASN'T becomes YOU WEREN'T, not YOU WASN'T.
 constexpr std::array<PronounRow, kPronounEntries> kPronounRows{{
     {" MY SELF ", " yourself ", ""},
     {" YOUR SELF ", " myself ", ""},
@@ -49,6 +51,14 @@ constexpr std::array<PronounRow, kPronounEntries> kPronounRows{{
     {" I'M", " you're ", " you are "},
     {" IM ", " you're ", " you are "},
     {" YOU'RE ", " i'm ", " i am "},
+    {" I WASN'T ", " you weren't ", ""},
+    {" I WASNT ", " you weren't ", ""},
+    {" YOU WEREN'T ", " i wasn't ", ""},
+    {" YOU WERENT ", " i wasn't ", ""},
+    {" WASN'T I ", " weren't you ", ""},
+    {" WEREN'T YOU ", " wasn't i ", ""},
+    {" YOU AREN'T ", " i am not ", " i'm not "},
+    {" YOU ARENT ", " i am not ", " i'm not "},
     {" AM ", " are ", ""},
     {" I ", " you ", ""},
     {" YOU ", " me ", ""},
@@ -79,10 +89,11 @@ constexpr std::array<PronounRow, kPronounEntries> kPronounRows{{
     {" OUR ", " your ", ""},
 }};
 
-// Every source and target fits the twelve characters of an entry's source.
+// Every source fits the thirteen characters of an entry's source, and every
+// target as many.
 constexpr bool rowsFitTheEntries() {
   for (const PronounRow& row : kPronounRows)
-    if (row.source.size() > 12 || row.style1.size() > 12 || row.style2.size() > 12) return false;
+    if (row.source.size() > 13 || row.style1.size() > 13 || row.style2.size() > 13) return false;
   return true;
 }
 static_assert(rowsFitTheEntries());

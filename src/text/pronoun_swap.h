@@ -11,10 +11,11 @@ namespace zorva {
 
 class Random;
 
-inline constexpr int kPronounEntries = 47;  // with YOUR SELF, the forms typed without an apostrophe and WE
+inline constexpr int kPronounEntries = 55;  // with YOUR SELF, the forms typed without an apostrophe, WE and the negatives of BE
 
 struct PronounEntry {
-  ShortText source{12};
+  // Room for the longest row, " WEREN'T YOU ".
+  ShortText source{13};
   // The row's target in the style the table holds: a view of the row's own
   // constant text, so that a change of style copies no text.
   std::string_view target;

@@ -11,6 +11,7 @@
 #include "common/random.h"
 #include "common/words.h"
 #include "text/pronoun_swap.h"
+#include "text/verb_forms.h"
 
 namespace zorva {
 
@@ -56,15 +57,16 @@ void finalObjectPronoun(ShortText& reply, int width, const std::array<std::strin
     objectPronoun(reply, 0);
 }
 
-// Puts the text that make() gives in place of every marker, one call of make
-// per marker. The search goes on after what was put in, so a replacement that
-// itself holds the marker is taken as it stands.
+// Puts the text that make(at) gives in place of every marker, one call of
+// make per marker, with the marker's position (from 1). The search goes on
+// after what was put in, so a replacement that itself holds the marker is
+// taken as it stands.
 template <typename Make>
 void replaceMarkers(ShortText& reply, char marker, Make make) {
   const std::string_view mark(&marker, 1);
   for (int at = reply.find(mark); at > 0; ) {
+    const ShortText& replacement = make(at);
     reply.erase(at, 1);
-    const ShortText& replacement = make();
     reply.insert(replacement.view(), at);
     at = reply.find(mark, at + replacement.length());
   }
@@ -98,9 +100,9 @@ ShortText tidySpacing(const ShortText& text) {
 
 void finishReply(ShortText& reply, const ReplyMarkers& markers, SwapTables& tables, const DateTime& now,
                  Random& random) {
-  replaceMarkers(reply, '|', [&]() -> const ShortText& { return markers.patientName; });
+  replaceMarkers(reply, '|', [&](int) -> const ShortText& { return markers.patientName; });
 
-  replaceMarkers(reply, '^', [&]() -> const ShortText& {
+  replaceMarkers(reply, '^', [&](int) -> const ShortText& {
     calendarWord(markers.timeWord, now, random);
     return markers.timeWord;
   });
@@ -110,7 +112,13 @@ void finishReply(ShortText& reply, const ReplyMarkers& markers, SwapTables& tabl
     swapPronouns(keyword, tables, random);
     keyword.erase(1, 1);
     keyword.erase(keyword.length(), 1);
-    if (keyword != " ") replaceMarkers(reply, '\\', [&]() -> const ShortText& { return keyword; });
+    // After TO the key reads from its plain verb on: WHAT MADE YOU DECIDE TO
+    // QUIT, not TO WANTED TO QUIT.
+    const ShortText afterTo(plainVerbPhrase(keyword.view()));
+    if (keyword != " ")
+      replaceMarkers(reply, '\\', [&](int at) -> const ShortText& {
+        return at > 4 && reply.copy(at - 4, 4) == " TO " && !afterTo.empty() ? afterTo : keyword;
+      });
   }
 
   for (int at = reply.find(kDoubleNot); at > 0; at = reply.find(kDoubleNot)) reply.erase(at, kDoubleNot.size());

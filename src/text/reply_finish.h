@@ -26,7 +26,8 @@ void tidySpacingInPlace(ShortText& text);
 // markers.patientName; each ^ becomes a fresh calendar word for now, made in
 // markers.timeWord; each \ becomes markers.keyword, which is first
 // pronoun-swapped and stripped of its first and last characters (left alone,
-// with the backslashes, when it is a single space); every NOT NOT is cut to
+// with the backslashes, when it is a single space), and after TO read from
+// its plain verb on (plainVerbPhrase, verb_forms.h); every NOT NOT is cut to
 // nothing; and an I that ends the reply after TO, BY, IN, WITH or LIKE, or
 // after BE with a closing mark, becomes ME. The reply is cut at its capacity.
 void finishReply(ShortText& reply, const ReplyMarkers& markers, SwapTables& tables, const DateTime& now,

@@ -1,7 +1,10 @@
 #include "text/verb_forms.h"
 
+#include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/words.h"
 
@@ -139,5 +142,86 @@ bool beginsWithVerb(std::string_view words, bool pluralSubject) {
 }
 
 bool isQuestionWord(std::string_view word) { return isOneOf<kQuestionWords>(word); }
+
+namespace {
+
+// Adverbs that read wrong right after TO (DECIDE TO ALMOST QUIT).
+constexpr std::string_view kAdverbsNotAfterTo[] = {"ALMOST", "NEARLY", "REALLY",   "JUST",     "FINALLY",
+                                                   "ACTUALLY", "ALREADY", "SERIOUSLY", "SOMETIMES", "OFTEN"};
+
+// Verbs of thinking or feeling that take OF, ABOUT or LIKE before a verb in ING.
+constexpr std::string_view kThinkingVerbs[] = {"THINK", "THINKS", "THINKING", "THOUGHT", "FEEL", "FEELS",
+                                               "FEELING", "FELT", "DREAM", "DREAMING", "DREAMT", "DREAMED",
+                                               "TALK", "TALKING", "TALKED"};
+constexpr std::string_view kBeforeIng[] = {"OF", "ABOUT", "LIKE"};
+
+// Words in ING that are no verb.
+constexpr std::string_view kNounsInIng[] = {"SOMETHING", "NOTHING", "ANYTHING", "EVERYTHING", "MORNING", "EVENING",
+                                            "WEDDING",   "CEILING", "BUILDING", "MEETING",   "DARLING", "SIBLING"};
+
+bool isVowel(char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U'; }
+
+
+}  // namespace
+
+std::string plainFormOf(std::string_view word) {
+  if (word.size() < 5 || !word.ends_with("ING") || isOneOf<kNounsInIng>(word)) return std::string(word);
+  std::string stem(word.substr(0, word.size() - 3));
+  if (std::none_of(stem.begin(), stem.end(), isVowel) && stem.back() != 'Y') return std::string(word);  // BRING
+  const char last = stem.back();
+  const char before = stem[stem.size() - 2];
+  // DYING, LYING, TYING.
+  if (stem.size() == 2 && last == 'Y' && !isVowel(before)) return stem.substr(0, 1) + "IE";
+  // QUITTING, STOPPING; but CALLING, KISSING, BUZZING, STUFFING keep both.
+  if (last == before && !isVowel(last) && last != 'L' && last != 'S' && last != 'Z' && last != 'F') {
+    stem.pop_back();
+    return stem;
+  }
+  // Stems that lost an E: MOVING, DANCING, CHANGING, NURSING, ARGUING, FREEZING.
+  if (last == 'V' || last == 'C' || last == 'U' || (last == 'Z' && before != 'Z') ||
+      (last == 'G' && (before == 'D' || before == 'R')) || (stem.size() > 4 && stem.ends_with("ANG")) ||
+      (last == 'S' && (before == 'R' || before == 'P' || before == 'L' || before == 'N')))
+    return stem + "E";
+  // One syllable of one vowel and one consonant (MAKING, HATING, USING):
+  // had the vowel been short, the consonant would have been doubled.
+  const auto vowels = std::count_if(stem.begin(), stem.end(), isVowel);
+  const bool oneVowelBeforeLast = vowels == 1 && isVowel(before);
+  if (oneVowelBeforeLast && !isVowel(last) && last != 'W' && last != 'X' && last != 'Y') return stem + "E";
+  return stem;
+}
+
+std::string plainVerbPhrase(std::string_view words) {
+  std::vector<std::string_view> list;
+  forEachWord(words, [&list](std::string_view word) { list.push_back(word); });
+  std::size_t first = 0;
+  for (bool changed = true; changed;) {
+    changed = false;
+    while (first + 1 < list.size() && isOneOf<kAdverbsNotAfterTo>(list[first])) {
+      ++first;
+      changed = true;
+    }
+    // WANTED TO QUIT, TRYING TO LEAVE, HAVE TO GO.
+    if (first + 2 < list.size() && list[first + 1] == "TO" &&
+        (isVerbForm(list[first]) || list[first].ends_with("ING"))) {
+      first += 2;
+      changed = true;
+    }
+  }
+  std::string result;
+  std::size_t next = first;
+  if (first + 2 < list.size() && isOneOf<kThinkingVerbs>(list[first]) && isOneOf<kBeforeIng>(list[first + 1]) &&
+      list[first + 2].ends_with("ING")) {
+    result = plainFormOf(list[first + 2]);
+    next = first + 3;
+  } else if (first < list.size() && list[first].ends_with("ING")) {
+    result = plainFormOf(list[first]);
+    next = first + 1;
+  }
+  for (; next < list.size(); ++next) {
+    if (!result.empty()) result += ' ';
+    result += list[next];
+  }
+  return result;
+}
 
 }  // namespace zorva

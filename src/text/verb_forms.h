@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace zorva {
@@ -38,6 +39,19 @@ bool takesPlainVerbs(std::string_view word);
 // its subject (IS ON MY MIND, HURTS, GOT INVOLVED), not a plain form that
 // may stand alone (DO IT, LIKE THIS, VISIT).
 bool beginsAsPredicate(std::string_view words);
+
+// The words (in capitals, separated by single spaces) as they read after
+// TO: from their plain verb on. A verb and TO before it go (WANTED TO QUIT:
+// QUIT), as do adverbs that cannot stand there (ALMOST QUIT: QUIT), and a
+// verb of thinking or feeling with OF, ABOUT or LIKE before a verb in ING
+// gives that verb in its plain form (THINKING OF QUITTING MY JOB: QUIT MY
+// JOB; FEEL LIKE GIVING UP: GIVE UP). Other words come back as they are.
+std::string plainVerbPhrase(std::string_view words);
+
+// The plain form of a verb in ING (QUITTING: QUIT, MOVING: MOVE, TRYING:
+// TRY, DYING: DIE, WORKING: WORK); a word that does not end in ING, or is too
+// short to be such a verb (KING), comes back as it is.
+std::string plainFormOf(std::string_view verbInIng);
 
 // Whether the word asks a question (WHEN, WHY, WHO, ...): a clause follows
 // it, with its own subject.

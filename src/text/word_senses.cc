@@ -9,6 +9,7 @@
 
 #include "common/short_text.h"
 #include "common/words.h"
+#include "text/verb_forms.h"
 
 namespace zorva {
 
@@ -82,15 +83,31 @@ constexpr std::string_view kZorvaSubjects[] = {"YOU", "YOU'RE", "YOURE", "YOU'VE
 constexpr std::string_view kPrepositions[] = {"ABOUT", "OF",   "WITH", "FOR",     "TO",      "AT",     "ON",
                                               "FROM",  "LIKE", "THAN", "WITHOUT", "AGAINST", "AROUND", "BEHIND"};
 
+// Words that make a clause negative; a second negative after them (DON'T
+// KNOW NOBODY) reads as its positive. NOT is not among the words right before
+// one, where NOT NOTHING means something.
+constexpr std::string_view kNegatives[] = {
+    "DON'T",  "DIDN'T",  "DOESN'T", "CAN'T",   "CANNOT",  "WON'T",  "WOULDN'T", "COULDN'T", "SHOULDN'T", "HAVEN'T",
+    "HASN'T", "HADN'T",  "ISN'T",   "AREN'T",  "WASN'T",  "WEREN'T", "AIN'T",   "DONT",     "DIDNT",     "DOESNT",
+    "CANT",   "WONT",    "WOULDNT", "COULDNT", "SHOULDNT", "HAVENT", "HASNT",   "HADNT",    "ISNT",      "ARENT",
+    "WASNT",  "WERENT",  "AINT",    "NEVER",
+};
+constexpr std::string_view kNegativesAndNot[] = {
+    "DON'T",  "DIDN'T",  "DOESN'T", "CAN'T",   "CANNOT",  "WON'T",  "WOULDN'T", "COULDN'T", "SHOULDN'T", "HAVEN'T",
+    "HASN'T", "HADN'T",  "ISN'T",   "AREN'T",  "WASN'T",  "WEREN'T", "AIN'T",   "DONT",     "DIDNT",     "DOESNT",
+    "CANT",   "WONT",    "WOULDNT", "COULDNT", "SHOULDNT", "HAVENT", "HASNT",   "HADNT",    "ISNT",      "ARENT",
+    "WASNT",  "WERENT",  "AINT",    "NEVER",   "NOT",
+};
+
 // Single words the doubled I, the verbs after an adverb and THE US look for.
 constexpr std::string_view kI[] = {"I"};
 constexpr std::string_view kYou[] = {"YOU"};
 constexpr std::string_view kThe[] = {"THE"};
 
-// Which neighbour of a word a condition reads: the word before it (at the
-// start, the last of the words before the text), the one after it, the one
-// before that, or the nearest subject before it (of kPatientSubjects and
-// kZorvaSubjects, in the text or the words before it).
+// Which neighbour of a word a condition reads: the word before it, the one
+// after it, the one two before it, or the nearest subject before it (of
+// kPatientSubjects and kZorvaSubjects, in the text or the words before it).
+// Words before the start are read on in the words before the text.
 enum class Neighbour { Before, After, TwoBefore, NearestSubject };
 
 // What the neighbour must be. Words are compared in capitals, except that
@@ -104,6 +121,7 @@ enum class Test {
   EndsWithIng,  // a verb after an object: TELL YOU EVERYTHING, SEE YOU SMILING
   LooksPlural,  // ends in S, but not in SS or 'S (BOSS, MUM'S), and is not THIS or THUS
   Written,      // holds a small letter: the swap table wrote it
+  Verb,         // reads as a verb (verb_forms.h): KNOW, GOT, SAID
 };
 
 struct Condition {
@@ -152,6 +170,17 @@ constexpr SenseRow kBeforeTheTable[] = {
     {"WAS", twoBefore(kI), before(Test::EndsWithLy), "were"},
     {"WERE", twoBefore(kYou), before(kAdverbs), "was"},
     {"WERE", twoBefore(kYou), before(Test::EndsWithLy), "was"},
+    {"WASN'T", twoBefore(kI), before(kAdverbs), "weren't"},
+    {"WASN'T", twoBefore(kI), before(Test::EndsWithLy), "weren't"},
+    {"WEREN'T", twoBefore(kYou), before(kAdverbs), "wasn't"},
+    {"WEREN'T", twoBefore(kYou), before(Test::EndsWithLy), "wasn't"},
+    // A second negative: DON'T KNOW NOBODY, AIN'T GOT NOTHING.
+    {"NOBODY", before(kNegatives), kAlways, "anybody"},
+    {"NOBODY", twoBefore(kNegativesAndNot), before(Test::Verb), "anybody"},
+    {"NOTHING", before(kNegatives), kAlways, "anything"},
+    {"NOTHING", twoBefore(kNegativesAndNot), before(Test::Verb), "anything"},
+    {"NOWHERE", before(kNegatives), kAlways, "anywhere"},
+    {"NOWHERE", twoBefore(kNegativesAndNot), before(Test::Verb), "anywhere"},
     // AIN'T: at the start of an echo its subject is the key, most often a
     // singular noun (MY MOTHER, LIFE). After a plural subject the table's
     // aren't reads right.
@@ -251,6 +280,7 @@ bool holds(const Condition& condition, const Word& word) {
       return capitals.size() > 3 && capitals.back() == 'S' && capitals[capitals.size() - 2] != 'S' &&
              capitals[capitals.size() - 2] != '\'' && capitals != "THIS" && capitals != "THUS";
     case Test::Written: return hasSmallLetter(word.raw);
+    case Test::Verb: return isVerbForm(capitals);
   }
   return false;
 }
@@ -326,7 +356,10 @@ void readWordSenses(ShortText& text, std::span<const SenseRow> rows, const First
       switch (at) {
         case Neighbour::Before: return i > 0 ? words[i - 1] : before;
         case Neighbour::After: return i + 1 < words.size() ? words[i + 1] : none;
-        case Neighbour::TwoBefore: return i > 1 ? words[i - 2] : i == 1 ? before : none;
+        case Neighbour::TwoBefore:
+          if (i > 1) return words[i - 2];
+          if (i == 1) return before;
+          return earlier.size() > 1 ? earlier[earlier.size() - 2] : none;
         case Neighbour::NearestSubject: return nearestSubjectOf(words, i, earlier, none);
       }
       return none;

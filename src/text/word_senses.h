@@ -15,7 +15,9 @@ class ShortText;
 // Before the table, on the text in capitals: a doubled I is one I; AM after
 // a number (4 AM), ID after a determiner (MY ID), ILL after a verb of being
 // or feeling (FELT ILL) stay as they are; WAS after I and an adverb becomes
-// were, WERE after YOU and an adverb was; AIN'T becomes isn't or hasn't
+// were, WERE after YOU and an adverb was, and so WASN'T and WEREN'T; NOBODY,
+// NOTHING and NOWHERE after a negative (DON'T KNOW NOBODY, AIN'T GOT
+// NOTHING) become anybody, anything and anywhere; AIN'T becomes isn't or hasn't
 // after a singular subject, haven't after a plural one before a participle;
 // US after THE (the country) stays; YOURSELF after a preposition whose
 // nearest subject before it is the patient's I or WE (I WANT TO KNOW MORE

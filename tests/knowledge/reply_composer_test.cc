@@ -463,5 +463,70 @@ TEST_F(PersonEchoTest, EchoesSpeakForZorvaToTheCharacter) {
     EXPECT_EQ(spokenReplyTo(c.typed, c.style), c.expected) << c.typed << " style " << c.style;
 }
 
+// Where the echo ends, and how the key reads after TO: no clause cut in
+// two, no word left hanging, none said twice, each reply to the character.
+class EchoEndTest : public PersonEchoTest {
+ protected:
+  EchoEndTest() {
+    kb = kbFromRecords({
+        "K MY FATHER", "M IS ON MY MIND", "R \\ *.",            //
+        "K SHE SAID", "R \\ *?",                                //
+        "K WANTED TO QUIT", "K ALMOST QUIT", "K THINKING OF QUITTING", "R WHAT MADE YOU DECIDE TO \\ *?",
+        "K I DONT KNOW", "R WHAT MAKES IT SO HARD TO KNOW *?",  //
+        "K I JUST", "R SO \\ *.",                               //
+        "K WHY", "R WHY * TODAY?",                              //
+        "K Klast", "R GO ON.",
+    });
+  }
+};
+
+TEST_F(EchoEndTest, EchoesEndWhereTheirClauseEnds) {
+  struct Case {
+    const char* typed;
+    const char* expected;
+  } cases[] = {
+      // IF after a verb that asks or tells goes on with the clause.
+      {"my father said if i fail i can forget it", " YOUR FATHER SAID IF YOU FAIL YOU CAN FORGET IT."},
+      {"my father hits me if i cry", " YOUR FATHER HITS YOU."},
+      // EVEN as an adverb stays in the echo.
+      {"my father doesnt even call me", " YOUR FATHER DOES NOT EVEN CALL YOU."},
+      {"my father is kind even when i fail", " YOUR FATHER IS KIND."},
+      // SO before a new subject ends the clause.
+      {"she said i was ok so i left", " SHE SAID YOU WERE OK?"},
+      {"she said i was so tired", " SHE SAID YOU WERE SO TIRED?"},
+      // A word said twice about a comma is one clause; a word left hanging
+      // goes, and with it an echo that says nothing then.
+      {"my father is very, very strict", " YOUR FATHER IS VERY VERY STRICT."},
+      {"my father is very, um, strict", " YOUR FATHER IS ON YOUR MIND."},
+      {"my father and i fight", " YOUR FATHER IS ON YOUR MIND."},
+      // The echo's last word is not said again by the template.
+      {"why is my exam today", " WHY IS YOUR EXAM TODAY?"},
+      {"why today", " WHY TODAY?"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(spokenReplyTo(c.typed, 1), c.expected) << c.typed;
+}
+
+TEST_F(EchoEndTest, EchoesSpeakInZorvasPersonAndTense) {
+  struct Case {
+    const char* typed;
+    const char* expected;
+  } cases[] = {
+      {"she said i wasnt good enough", " SHE SAID YOU WEREN'T GOOD ENOUGH?"},
+      {"i just wasnt ready", " SO YOU JUST WEREN'T READY."},
+      {"she said you werent listening", " SHE SAID I WASN'T LISTENING?"},
+      {"she said you arent listening", " SHE SAID I AM NOT LISTENING?"},
+      {"my father wont listen", " YOUR FATHER WON'T LISTEN."},
+      {"my father isnt well", " YOUR FATHER ISN'T WELL."},
+      // A second negative reads as its positive, across the key too.
+      {"i dont know nobody here", " WHAT MAKES IT SO HARD TO KNOW ANYBODY HERE?"},
+      {"she said i dont do nothing", " SHE SAID YOU DO NOT DO ANYTHING?"},
+      // After TO the key is a plain verb.
+      {"i wanted to quit on the spot", " WHAT MADE YOU DECIDE TO QUIT ON THE SPOT?"},
+      {"i almost quit today", " WHAT MADE YOU DECIDE TO QUIT TODAY?"},
+      {"i am thinking of quitting my job", " WHAT MADE YOU DECIDE TO QUIT YOUR JOB?"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(spokenReplyTo(c.typed, 1), c.expected) << c.typed;
+}
+
 }  // namespace
 }  // namespace zorva

@@ -56,6 +56,11 @@ TEST_F(GrammarRepairTest, MendsWhatTheSwapLeaves) {
       {" ME SHALL NOT GO ", " I SHALL NOT GO "},
       {" ME COULDN'T ", " I COULDN'T "},
       {" WHOS THERE ", " WHO'S THERE "},
+      {" HE ISNT ", " HE ISN'T "},
+      {" THEY ARENT ", " THEY AREN'T "},
+      {" SHE HASNT ", " SHE HASN'T "},
+      {" HE WONT ", " HE WON'T "},
+      {" ME WONT ", " I WON'T "},  // mended as a whole first
       {" WHERES IT ", " WHERE'S IT "},
       {" NOTHING TO MEND ", " NOTHING TO MEND "},
       {" not yet in capitals ", " NOT YET IN CAPITALS "},

@@ -65,6 +65,17 @@ TEST_F(PronounSwapTest, EchoesComeBackInZorvasPerson) {
       {" I'LL GO ", 1, " YOU WILL GO "},
       {" YOU'D GO ", 2, " I'D GO "},
       {" YOURS AND MINE ", 1, " MINE AND YOURS "},
+      // The negatives of BE change with their person.
+      {" I WASN'T READY ", 1, " YOU WEREN'T READY "},
+      {" SAID I WASNT GOOD ", 2, " SAID YOU WEREN'T GOOD "},
+      {" YOU WEREN'T THERE ", 1, " I WASN'T THERE "},
+      {" YOU WERENT THERE ", 1, " I WASN'T THERE "},
+      {" WASN'T I ", 1, " WEREN'T YOU "},
+      {" WEREN'T YOU ", 1, " WASN'T I "},
+      {" YOU AREN'T LISTENING ", 1, " I AM NOT LISTENING "},
+      {" YOU ARENT LISTENING ", 2, " I'M NOT LISTENING "},
+      {" HE WASN'T ", 1, " HE WASN'T "},
+      {" THEY WEREN'T ", 1, " THEY WEREN'T "},
       {" hello 2 cats ", 1, " HELLO TWO CATS "},  // no source: upper-cased and repaired only
       {"I AM", 1, "I AM"},                        // the edges match only when padded
       {"", 1, ""},

@@ -60,5 +60,47 @@ TEST(VerbFormsTest, AKeyEndsInAVerbOrInItsSubject) {
   for (const Case& c : cases) EXPECT_EQ(endsInVerb(c.key), c.verb) << c.key;
 }
 
+// What stands after TO reads from its plain verb on.
+TEST(VerbFormsTest, WordsAfterToBeginWithAPlainVerb) {
+  struct Case {
+    const char* words;
+    const char* plain;
+  } cases[] = {
+      {"WANTED TO QUIT", "QUIT"},
+      {"WANT TO QUIT SMOKING", "QUIT SMOKING"},
+      {"ALMOST QUIT", "QUIT"},
+      {"NEARLY QUIT MY", "QUIT MY"},
+      {"THINKING OF QUITTING", "QUIT"},
+      {"THINKING ABOUT QUITTING MY JOB", "QUIT MY JOB"},
+      {"FEEL LIKE GIVING UP", "GIVE UP"},
+      {"TRYING TO STOP", "STOP"},
+      {"QUIT MY", "QUIT MY"},
+      {"DROP OUT OF", "DROP OUT OF"},
+      {"START OVER", "START OVER"},
+      {"HIM", "HIM"},
+      {"SOMETHING", "SOMETHING"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plainVerbPhrase(c.words), c.plain) << c.words;
+}
+
+TEST(VerbFormsTest, AVerbInIngHasItsPlainForm) {
+  struct Case {
+    const char* ing;
+    const char* plain;
+  } cases[] = {
+      {"QUITTING", "QUIT"},   {"STOPPING", "STOP"},   {"CALLING", "CALL"},   {"KISSING", "KISS"},
+      {"MOVING", "MOVE"},     {"GIVING", "GIVE"},     {"MAKING", "MAKE"},    {"USING", "USE"},
+      {"WRITING", "WRITE"},   {"DANCING", "DANCE"},   {"CHANGING", "CHANGE"}, {"JUDGING", "JUDGE"},
+      {"ARGUING", "ARGUE"},   {"NURSING", "NURSE"},   {"DYING", "DIE"},      {"LYING", "LIE"},
+      {"TRYING", "TRY"},      {"PLAYING", "PLAY"},    {"FIXING", "FIX"},     {"SHOWING", "SHOW"},
+      {"WORKING", "WORK"},    {"EATING", "EAT"},      {"SLEEPING", "SLEEP"}, {"LEAVING", "LEAVE"},
+      {"VISITING", "VISIT"},  {"OPENING", "OPEN"},    {"GOING", "GO"},       {"SEEING", "SEE"},
+      {"SINGING", "SING"},    {"HANGING", "HANG"},    {"BRING", "BRING"},    {"KING", "KING"},
+      {"MORNING", "MORNING"}, {"NOTHING", "NOTHING"}, {"QUIT", "QUIT"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plainFormOf(c.ing), c.plain) << c.ing;
+}
+
 }  // namespace
 }  // namespace zorva

@@ -51,6 +51,21 @@ TEST(WordSensesTest, SettlesWordsByTheirNeighboursBeforeTheTable) {
       {" I SAID YOU TALK ABOUT YOURSELF ", "", " I SAID YOU TALK ABOUT YOURSELF "},  // YOU is nearer
       {" ABOUT YOURSELF ", "TELL ME", " ABOUT YOURSELF "},  // no subject in sight
       {" YOURSELF ", "I LOVE", " YOURSELF "},             // no preposition
+      {" I JUST WASN'T READY ", "", " I JUST weren't READY "},
+      {" JUST WASNT ", "I", " JUST weren't "},
+      {" YOU REALLY WEREN'T ", "", " YOU REALLY wasn't "},
+      {" HE JUST WASN'T ", "", " HE JUST WASN'T "},
+      {" WAS HAPPY ", "I NEVER", " were HAPPY "},  // two words back into the key
+      // A second negative reads as its positive.
+      {" NOBODY HERE ", "I DONT KNOW", " anybody HERE "},
+      {" NOTHING LEFT ", "I DON'T HAVE", " anything LEFT "},
+      {" GOT NOBODY ", "I AINT", " GOT anybody "},
+      {" I DON'T WANT NOTHING ", "", " I DON'T WANT anything "},
+      {" I NEVER SAID NOTHING ", "", " I NEVER SAID anything "},
+      {" I CAN'T GO NOWHERE ", "", " I CAN'T GO anywhere "},
+      {" IT IS NOT NOTHING ", "", " IT IS NOT NOTHING "},   // not nothing is something
+      {" NOT THAT NOBODY CARES ", "", " NOT THAT NOBODY CARES "},  // THAT is no verb
+      {" NOBODY CARES ", "", " NOBODY CARES "},
       {" i  never was ", "", " i  never were "},  // read in any case, spacing kept
       {"", "", ""},
   };
