@@ -89,20 +89,22 @@ one_run() {
 talk() {
   local sock=$1 answered=$2 screen n=0 named=0
   : >"$answered"
+  # A terminal closed under the talk ends it, without a word from tmux.
+  keys() { tmux -S "$sock" send-keys -t zorva "$@" 2>/dev/null; }
   while :; do
     screen=$(tmux -S "$sock" capture-pane -p -t zorva 2>/dev/null) || return 0
     if [[ $screen == *"Press any key to start current version"* ]]; then
-      tmux -S "$sock" send-keys -t zorva Space
+      keys Space || return 0
     elif [[ $screen == *"Ready to begin session."* ]]; then
-      tmux -S "$sock" send-keys -t zorva Enter
+      keys Enter || return 0
     elif [ $named -eq 0 ] && [[ $(head -n 1 <<<"$screen") == *: ]] &&
          [ -z "$(tail -n +2 <<<"$screen" | tr -d ' \n')" ]; then
-      tmux -S "$sock" send-keys -t zorva -l dan; tmux -S "$sock" send-keys -t zorva Enter
+      { keys -l dan && keys Enter; } || return 0
       named=1
     elif [ $named -eq 1 ] && sed 's/ *$//' <<<"$screen" | grep -qx ' >'; then
       [ $n -gt 0 ] && echo "${lines[n - 1]}" >>"$answered"
       [ $n -ge ${#lines[@]} ] && return 0
-      tmux -S "$sock" send-keys -t zorva -l "${lines[n]}"; tmux -S "$sock" send-keys -t zorva Enter
+      { keys -l "${lines[n]}" && keys Enter; } || return 0
       n=$((n + 1))
       # the prompt is gone once the line is taken
       local gone=0

@@ -1,5 +1,6 @@
-// Copies a data file without its comment lines (those that begin with "#");
-// every other byte, line ends and a closing Ctrl-Z included, is kept.
+// Copies a data file without its comment lines (those that begin with "#")
+// and with each CR LF line end made a lone LF, which the program's loader
+// takes the same; every other byte, a closing Ctrl-Z included, is kept.
 // node data_without_comments.mjs FROM TO
 import fs from 'node:fs';
 
@@ -10,7 +11,10 @@ let start = 0;
 while (start < bytes.length) {
   const newline = bytes.indexOf(0x0a, start);
   const end = newline < 0 ? bytes.length : newline + 1;
-  if (bytes[start] !== 0x23) kept.push(bytes.subarray(start, end));
+  if (bytes[start] !== 0x23) {
+    const crlf = newline > start && bytes[newline - 1] === 0x0d;
+    kept.push(crlf ? Buffer.concat([bytes.subarray(start, newline - 1), Buffer.from([0x0a])]) : bytes.subarray(start, end));
+  }
   start = end;
 }
 fs.writeFileSync(to, Buffer.concat(kept));

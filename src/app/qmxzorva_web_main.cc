@@ -8,7 +8,6 @@
 #include <exception>
 #include <new>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -53,8 +52,8 @@ std::optional<TestMode> takeTestMode(std::vector<std::string>& args) {
 }
 
 std::uint64_t browserSeed() {
-  std::random_device device;  // the browser's crypto.getRandomValues
-  return (static_cast<std::uint64_t>(device()) << 32) | device();
+  const std::uint64_t high = zorva::entropyWord();
+  return (high << 32) | zorva::entropyWord();
 }
 
 // scrolls: how often the screen's window scrolled, for the page's transcript.

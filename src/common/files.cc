@@ -1,10 +1,10 @@
 #include "common/files.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <random>
 
+#include "common/digits.h"
 #include "common/file_paths.h"
+#include "common/random.h"
 
 namespace zorva {
 
@@ -33,10 +33,8 @@ bool isTemporaryName(std::string_view name, std::string_view prefix) {
 // nor one a link points at.
 std::unique_ptr<AppendFile> createTemporary(Files& files, const std::string& folder, const std::string& prefix,
                                             unsigned mode, std::string& path, int& error) {
-  std::random_device entropy;
   for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
-    char tag[16];
-    std::snprintf(tag, sizeof tag, "%08X", static_cast<unsigned>(entropy()));
+    const std::string tag = hexPadded(entropyWord(), 8);
     path = joinPath(folder, prefix + tag + std::string(kTemporarySuffix));
     std::unique_ptr<AppendFile> file = files.createNew(path, mode, error);
     if (file || error != EEXIST) return file;

@@ -1,9 +1,9 @@
 #include "common/runtime_error.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
+#include "common/digits.h"
 #include "common/file_paths.h"
 
 namespace zorva {
@@ -49,9 +49,7 @@ std::string RuntimeError::advice() const {
 }
 
 std::string RuntimeError::line() const {
-  char number[8];
-  std::snprintf(number, sizeof number, "%03d", this->number() % 1000);
-  return std::string("Runtime error ") + number + " at " + place_ + ".";
+  return "Runtime error " + zeroPadded(this->number() % 1000, 3) + " at " + place_ + ".";
 }
 
 std::string placeOf(std::string_view operation, const std::string& path) {

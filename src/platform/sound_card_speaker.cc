@@ -29,6 +29,12 @@ constexpr std::int64_t kRestAfterNs = 300000000;
 constexpr std::int64_t kOpenDeadlineNs = 1000000000;
 // How long the end of the program waits for the thread to close the device.
 constexpr auto kCloseGrace = std::chrono::milliseconds(200);
+// A call into the sound library that has not returned after this long is
+// stuck (a write normally waits at most one buffer, 10 ms): the end does not
+// wait for it at all.
+constexpr std::int64_t kStuckAfterNs = 50000000;
+// How often the end looks again whether the thread got stuck meanwhile.
+constexpr auto kCloseLook = std::chrono::milliseconds(10);
 // Changes waiting for a thread stuck in a write: past this many, only the
 // newest is kept (the stream starts again at the present anyway).
 constexpr std::size_t kPendingLimit = 1024;
@@ -68,6 +74,9 @@ struct SoundCardSpeaker::Device {
   bool stopping = false;        // guarded by mutex
   bool finished = false;        // guarded by mutex: the thread is done with the device
   std::atomic<bool> playing{false};
+  // When the thread entered the sound library's open or write it is in now;
+  // 0 when it is in none.
+  std::atomic<std::int64_t> callSinceNs{0};
 
   // The thread: opens, plays until stopping, closes. No sound library call
   // is made while holding the mutex, so a device that blocks never holds
@@ -78,6 +87,10 @@ struct SoundCardSpeaker::Device {
   bool stopRequested() {
     std::lock_guard lock(mutex);
     return stopping;
+  }
+  bool stuck() const {
+    const std::int64_t since = callSinceNs;
+    return since != 0 && steadyNs() - since > kStuckAfterNs;
   }
 };
 
@@ -94,6 +107,7 @@ void SoundCardSpeaker::Device::post(int hertz) {
 void SoundCardSpeaker::Device::run() {
   const std::int64_t startNs = steadyNs();
   snd_pcm_t* pcm = nullptr;
+  callSinceNs = startNs;
   // Opened without waiting, so that a device held by another program means
   // silence; the writes then block, here only. (A device that blocks even
   // so, a file plugin on a FIFO nobody reads, holds only this thread.)
@@ -104,6 +118,7 @@ void SoundCardSpeaker::Device::run() {
         snd_pcm_nonblock(pcm, 0) == 0 &&
         snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRate, 1, kBufferUs) == 0 &&
         snd_pcm_get_params(pcm, &buffer, &period) == 0;
+    callSinceNs = 0;
     if (ready && steadyNs() - startNs <= kOpenDeadlineNs && !stopRequested()) {
       playing = true;
       play(pcm, period > 0 ? period : 256);
@@ -112,6 +127,7 @@ void SoundCardSpeaker::Device::run() {
     }
     snd_pcm_close(pcm);
   }
+  callSinceNs = 0;
   {
     std::lock_guard lock(mutex);
     finished = true;
@@ -150,7 +166,9 @@ void SoundCardSpeaker::Device::play(snd_pcm_t* pcm, snd_pcm_uframes_t period) {
     if (stream.nextSampleNs() + kLatencyNs < steadyNs()) stream.restartAt(steadyNs());
     stream.fill(samples.data(), static_cast<int>(samples.size()));
     if (!stream.idle()) silentSinceNs = steadyNs();
+    callSinceNs = steadyNs();
     const snd_pcm_sframes_t written = snd_pcm_writei(pcm, samples.data(), samples.size());
+    callSinceNs = 0;
     if (written < 0) {
       if (snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0) return;  // the device is gone: silence
       stream.restartAt(steadyNs());
@@ -175,9 +193,11 @@ SoundCardSpeaker::~SoundCardSpeaker() {
   std::unique_lock lock(device_->mutex);
   device_->stopping = true;
   device_->wake.notify_one();
-  // A thread still opening or stuck in a write keeps its share of the
-  // device and ends with the process.
-  device_->done.wait_for(lock, kCloseGrace, [&] { return device_->finished; });
+  // A thread stuck opening the device or in a write is not waited for: it
+  // keeps its share of the device and ends with the process.
+  const auto until = std::chrono::steady_clock::now() + kCloseGrace;
+  while (!device_->finished && !device_->stuck() && std::chrono::steady_clock::now() < until)
+    device_->done.wait_for(lock, kCloseLook);
 }
 
 void SoundCardSpeaker::toneOn(int hertz) { device_->post(hertz); }

@@ -14,9 +14,9 @@ namespace zorva {
 // the change over, tones before the device is open are not played, and a
 // device that has not opened within a second is given up. Without a sound
 // device (or when the device fails later) the speaker is silent: no error.
-// A busy device is no device. The destructor gives the thread a fifth of a
-// second to close the device; one stuck in a write is left to the end of
-// the process.
+// A busy device is no device. The destructor gives the thread at most a
+// fifth of a second to close the device, and none when it is stuck opening
+// the device or in a write: that thread is left to the end of the process.
 class SoundCardSpeaker final : public Speaker {
  public:
   SoundCardSpeaker();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 
 #include "common/clock.h"
+#include "common/digits.h"
 #include "common/file_paths.h"
 #include "common/files.h"
 #include "common/outside.h"
@@ -95,9 +95,7 @@ std::optional<IndexEntry> interpretIndexLine(std::string_view line) {
 }
 
 std::string paddedLogName(int logNumber) {
-  char name[16];
-  std::snprintf(name, sizeof name, "LOG%05d", logNumber);
-  return name;
+  return "LOG" + zeroPadded(logNumber, 5);
 }
 
 std::string historyFolder(const std::string& currentDirectory) {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-
+#include "common/digits.h"
 #include "common/short_text.h"
 #include "common/version.h"
 
@@ -37,9 +36,7 @@ std::string padded(std::string_view label, int width) {
 
 // "9:07:03": the hour without a leading zero.
 std::string clockTime(const DateTime& time) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%d:%02d:%02d", time.hour, time.minute, time.second);
-  return text;
+  return zeroPadded(time.hour, 1) + ":" + zeroPadded(time.minute, 2) + ":" + zeroPadded(time.second, 2);
 }
 
 }  // namespace

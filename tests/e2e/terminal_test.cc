@@ -257,12 +257,19 @@ std::string readWhole(const std::string& path) {
 }
 
 // The process whose parent is the given one (a number as text), from /proc.
+// Other processes come and go meanwhile: one that ends while its entry is
+// read is passed over.
 std::string childOf(const std::string& parent) {
   const int parentId = std::atoi(parent.c_str());
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
     const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    const std::string stat = readWhole(entry.path().string() + "/stat");
+    std::string stat;
+    try {
+      stat = readWhole(entry.path().string() + "/stat");
+    } catch (const std::ios_base::failure&) {
+      continue;
+    }
     // pid (name) state ppid ...: the name may hold spaces, not ")".
     const std::size_t close = stat.rfind(')');
     if (close == std::string::npos) continue;
@@ -422,8 +429,9 @@ TEST_F(TerminalTest, ASoundDeviceThatBlocksHoldsNeitherTheScreenNorTheEnd) {
   ASSERT_TRUE(term.waitFor(atEmptyPrompt(term, second), "the prompt of the third turn"));
   std::vector<std::string> typed;
   sayGoodbyeAndQuit(term, typed);
-  // The screen rolls up for 0.85 s, then the sound has a fifth of a second.
-  const bool ended = term.waitForExit(std::chrono::seconds(2));
+  // The screen rolls up for 0.85 s; a device stuck in a write is not
+  // waited for.
+  const bool ended = term.waitForExit(std::chrono::seconds(1));
   kill(reader, SIGKILL);
   ASSERT_TRUE(ended);
   EXPECT_EQ(term.exitCode(), 0);
@@ -432,8 +440,8 @@ TEST_F(TerminalTest, ASoundDeviceThatBlocksHoldsNeitherTheScreenNorTheEnd) {
 
 // Every signal that would end the program gives the terminal back as it
 // found it: those that ask for an end keep the log and exit with 128 + the
-// signal, a crash dies of its signal after the terminal is restored. All
-// run side by side.
+// signal, a crash dies of its signal after the terminal is restored. Each
+// comes while Zorva types out her answer; all run side by side.
 TEST_F(TerminalTest, EverySignalThatEndsTheProgramGivesTheTerminalBack) {
   const struct {
     int signal;
@@ -462,8 +470,8 @@ TEST_F(TerminalTest, EverySignalThatEndsTheProgramGivesTheTerminalBack) {
                                        runs.back()->folder.path());
   }
   // Each step is taken on every run before the next, so that they all go
-  // on at once: past the splash (and the age notice some starts show), to
-  // the name prompt, then the signal.
+  // on at once: past the splash (and the age notice some starts show), the
+  // name, a line, then the signal once the answer shows.
   const std::string ageNotice = "Press any key to start current version...";
   const std::string ready = "Ready to begin session.";
   auto shows = [](const Rows& rows, const std::string& text) {
@@ -478,8 +486,22 @@ TEST_F(TerminalTest, EverySignalThatEndsTheProgramGivesTheTerminalBack) {
     ASSERT_TRUE(run->term->waitForText(ready));
     run->term->keys({"Enter"});
   }
+  for (auto& run : runs) {
+    ASSERT_TRUE(run->term->waitFor(namePromptShown, "the name prompt"));
+    run->term->type("dan\r");
+  }
+  const std::string said = "i feel sad about my mother and my work";
+  for (auto& run : runs) {
+    ASSERT_TRUE(run->term->waitFor(atEmptyPrompt(*run->term), "the first prompt of the conversation"));
+    run->term->type(said + "\r");
+  }
+  // The answer is being typed: a row below the patient's line has letters.
+  auto answering = [&](const Rows& rows) {
+    const auto line = std::find(rows.begin(), rows.end(), " > " + said);
+    return line != rows.end() && line + 1 != rows.end() && line[1].size() > 1 && line[1] != " >";
+  };
   for (std::size_t i = 0; i < runs.size(); ++i) {
-    ASSERT_TRUE(runs[i]->term->waitFor(namePromptShown, "the name prompt"));
+    ASSERT_TRUE(runs[i]->term->waitFor(answering, "the answer being typed"));
     const int program = std::atoi(childOf(runs[i]->folder.read("shell.pid")).c_str());
     ASSERT_GT(program, 1);
     kill(program, cases[i].signal);
@@ -496,6 +518,7 @@ TEST_F(TerminalTest, EverySignalThatEndsTheProgramGivesTheTerminalBack) {
     const std::string log = run.folder.read("HISTORY/LOG00001.LOG");
     expectWholeLines(log);
     EXPECT_TRUE(log.starts_with("QMX-Zorva V3.86 log file #1.\r\n")) << log;
+    EXPECT_TRUE(contains(log, "\r\nDan  : " + said + "\r\n")) << log;
   }
 }
 
