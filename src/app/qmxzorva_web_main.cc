@@ -2,12 +2,14 @@
 // line (the data folder, perhaps -n) and, in its test mode, a seed and a
 // date in front of it: "--test-seed N --test-date 'YYYY-MM-DD HH:MM'".
 #include <emscripten.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cstdint>
 #include <exception>
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,9 +53,11 @@ std::optional<TestMode> takeTestMode(std::vector<std::string>& args) {
   return mode;
 }
 
+// From the browser's crypto.getRandomValues.
 std::uint64_t browserSeed() {
-  const std::uint64_t high = zorva::entropyWord();
-  return (high << 32) | zorva::entropyWord();
+  std::uint64_t seed = 0;
+  if (getentropy(&seed, sizeof seed) != 0) throw std::runtime_error("no entropy source");
+  return seed;
 }
 
 // scrolls: how often the screen's window scrolled, for the page's transcript.

@@ -4,7 +4,6 @@
 
 #include "common/digits.h"
 #include "common/file_paths.h"
-#include "common/random.h"
 
 namespace zorva {
 
@@ -34,7 +33,7 @@ bool isTemporaryName(std::string_view name, std::string_view prefix) {
 std::unique_ptr<AppendFile> createTemporary(Files& files, const std::string& folder, const std::string& prefix,
                                             unsigned mode, std::string& path, int& error) {
   for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
-    const std::string tag = hexPadded(entropyWord(), 8);
+    const std::string tag = hexPadded(files.temporaryTag(), 8);
     path = joinPath(folder, prefix + tag + std::string(kTemporarySuffix));
     std::unique_ptr<AppendFile> file = files.createNew(path, mode, error);
     if (file || error != EEXIST) return file;

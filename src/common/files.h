@@ -72,6 +72,9 @@ class Files {
   [[nodiscard]] virtual std::vector<std::string> list(const std::string& folder, int& error) = 0;
   // Makes a folder with mode (narrowed by the umask); EEXIST when the name is taken.
   [[nodiscard]] virtual int makeFolder(const std::string& path, unsigned mode) = 0;
+  // A word for a temporary file's name, which another run writing in the
+  // same folder at the same time is unlikely to draw.
+  [[nodiscard]] virtual std::uint32_t temporaryTag() = 0;
 };
 
 // Writes bytes as the file at path through a temporary file in its folder

@@ -36,6 +36,9 @@ class MemoryFiles final : public Files {
   int remove(const std::string& path) override;
   std::vector<std::string> list(const std::string& folder, int& error) override;
   int makeFolder(const std::string& path, unsigned mode) override;
+  // Tags follow one another, so a test's temporary names are the same on
+  // every run.
+  std::uint32_t temporaryTag() override { return 0x5EED0000u + ++tags_; }
 
   // Setting the scene; the folders above are made as needed (0700). Each
   // replaces what the name held.
@@ -111,6 +114,7 @@ class MemoryFiles final : public Files {
   unsigned umask_ = 022;
   std::int64_t now_ = 0;
   std::int64_t room_ = -1;  // -1: no end
+  std::uint32_t tags_ = 0;
 };
 
 }  // namespace zorva

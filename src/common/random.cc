@@ -1,9 +1,5 @@
 #include "common/random.h"
 
-#include <unistd.h>
-
-#include <stdexcept>
-
 #include "common/clock.h"
 
 namespace zorva {
@@ -18,12 +14,6 @@ std::uint64_t splitMix(std::uint64_t& x) {
 }
 
 }  // namespace
-
-std::uint32_t entropyWord() {
-  std::uint32_t word = 0;
-  if (getentropy(&word, sizeof word) != 0) throw std::runtime_error("no entropy source");
-  return word;
-}
 
 void Xoshiro256::seed(std::uint64_t mix) {
   for (auto& word : state_) word = splitMix(mix);

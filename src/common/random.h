@@ -6,10 +6,6 @@ namespace zorva {
 
 class Clock;
 
-// 32 bits from the system's entropy source (in a browser its
-// crypto.getRandomValues); throws std::runtime_error when there is none.
-std::uint32_t entropyWord();
-
 // The xoshiro256** generator behind the program's draws. Its step is
 // inline, so that a draw is made where it is asked for, and a bound known
 // where it is asked for folds with the compiler's multiply and shift

@@ -153,4 +153,15 @@ int PosixFiles::makeFolder(const std::string& path, unsigned mode) {
   return ::mkdir(path.c_str(), static_cast<mode_t>(mode)) == 0 ? 0 : errno;
 }
 
+// From the system's entropy source; should it fail, the process number and
+// the time of day with a count still set runs apart.
+std::uint32_t PosixFiles::temporaryTag() {
+  std::uint32_t tag = 0;
+  if (getentropy(&tag, sizeof tag) == 0) return tag;
+  static std::uint32_t count = 0;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return (static_cast<std::uint32_t>(getpid()) * 2654435761u) ^ static_cast<std::uint32_t>(now.tv_nsec) ^ ++count;
+}
+
 }  // namespace zorva

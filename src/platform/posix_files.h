@@ -18,6 +18,7 @@ class PosixFiles final : public Files {
   int remove(const std::string& path) override;
   std::vector<std::string> list(const std::string& folder, int& error) override;
   int makeFolder(const std::string& path, unsigned mode) override;
+  std::uint32_t temporaryTag() override;
 };
 
 }  // namespace zorva
