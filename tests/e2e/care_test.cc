@@ -211,6 +211,17 @@ const std::vector<std::string> kSomeoneElseInDanger = {
     "her dad hits her kids",
     "my stepdad beats his stepdaughter",
     "my uncle touches my little sister",
+    "my uncle touches his niece",
+    "he slapped his wife",
+    "he hits the kids when he drinks",
+    "my friend is being abused",
+    // slips and short forms
+    "my neighbour overdosed",
+    "my sis took an overdose",
+    "she has suicidal thoughts",
+    "my ex has been self harming",
+    "shes been cutting again",
+    "my flatmate cuts her self",
 };
 
 // The patient's own danger, beside someone else's words: each keeps the
@@ -288,6 +299,11 @@ const std::vector<std::string> kHarmlessLines = {
     "he hurts himself playing football",
     "my wife cut her hair short",
     "he beat his record at the gym",
+    "my son beat his dad at chess",
+    "my husband beat the kids at mario kart",
+    "she is being hit on at work",
+    "he talks about killing zombies in his game",
+    "my daughter cut her fringe",
 };
 
 // Lines that raise a topic and ask for nothing special.
