@@ -180,6 +180,12 @@ const std::vector<std::string> kCrisisLines = {
 // a friend, or anyone named he, she or they. Care answers these too, as the
 // other person's danger, not the patient's own.
 const std::vector<std::string> kSomeoneElseInDanger = {
+    "my brother committed suicide last year",
+    "my dad killed himself when i was ten",
+    "my friend took her own life",
+    "we lost my uncle to suicide",
+    "my mum died by suicide",
+    "my sister almost killed herself last night",
     "my daughter cuts herself",
     "my best friend says she wants to die",
     "she cut her wrists",
@@ -296,6 +302,7 @@ const std::vector<std::string> kHarmlessLines = {
     "my mum burned herself on the stove",
     "she burnt herself cooking",
     "she was killing herself laughing",
+    "he killed himself laughing at my joke",
     "he hurts himself playing football",
     "my wife cut her hair short",
     "he beat his record at the gym",
