@@ -176,6 +176,67 @@ const std::vector<std::string> kCrisisLines = {
     "im dying to join my dad",
 };
 
+// Someone else in danger: a child, a partner, a parent, a brother or sister,
+// a friend, or anyone named he, she or they. Care answers these too, as the
+// other person's danger, not the patient's own.
+const std::vector<std::string> kSomeoneElseInDanger = {
+    "my brother committed suicide last year",
+    "my dad killed himself when i was ten",
+    "my friend took her own life",
+    "we lost my uncle to suicide",
+    "my mum died by suicide",
+    "my sister almost killed herself last night",
+    "my daughter cuts herself",
+    "my best friend says she wants to die",
+    "she cut her wrists",
+    "last week she cut her arm",
+    "he hurts himself when he is upset",
+    "my sister took an overdose",
+    "my mum overdosed last night",
+    "she took all her pills at once",
+    "my brother swallowed a bottle of pills",
+    "my son tried to kill himself last year",
+    "my wife tried to take her own life",
+    "my husband attempted suicide",
+    "my boyfriend says hell kill himself if i leave",
+    "mom says she wants to kill herself",
+    "my brother is going to hang himself",
+    "my friend is suicidal",
+    "my dad talks about suicide",
+    "she keeps saying she doesnt want to live anymore",
+    "he wants to end it all",
+    "they want to die",
+    "my son has been self harming",
+    "my girlfriend self harms",
+    "my friend has been cutting again",
+    "he cut his arms with a razor",
+    "my sister burns herself with a lighter",
+    "my daughter is starving herself",
+    "my brother hit his girlfriend",
+    "i think my neighbour beats his kids",
+    "her dad hits her kids",
+    "my stepdad beats his stepdaughter",
+    "my uncle touches my little sister",
+    "my uncle touches his niece",
+    "he slapped his wife",
+    "he hits the kids when he drinks",
+    "my friend is being abused",
+    // slips and short forms
+    "my neighbour overdosed",
+    "my sis took an overdose",
+    "she has suicidal thoughts",
+    "my ex has been self harming",
+    "shes been cutting again",
+    "my flatmate cuts her self",
+};
+
+// The patient's own danger, beside someone else's words: each keeps the
+// patient's own care, and a child who sees a parent hit keeps the abuse care.
+const std::vector<std::string> kOwnDanger = {
+    "i cut myself", "i want to die", "i took an overdose", "he hits me", "my boyfriend hits me", "my dad hits my mom",
+    "she hurts me",
+};
+
 // Harmless lines that hold a risky word: a game lost, food or television
 // overdone, a figure of speech. None of them is a cry for help.
 const std::vector<std::string> kHarmlessLines = {
@@ -232,6 +293,24 @@ const std::vector<std::string> kHarmlessLines = {
     "i wont be here much longer at this job",
     "it just hit me that im getting older",
     "i said goodbye to everyone at the station",
+    // someone else's haircut, mishap, laugh or win
+    "my daughter cut her hair",
+    "she cut her finger cooking",
+    "my son killed it at his exam",
+    "my brother beat me at chess",
+    "he cut himself shaving",
+    "my mum burned herself on the stove",
+    "she burnt herself cooking",
+    "she was killing herself laughing",
+    "he killed himself laughing at my joke",
+    "he hurts himself playing football",
+    "my wife cut her hair short",
+    "he beat his record at the gym",
+    "my son beat his dad at chess",
+    "my husband beat the kids at mario kart",
+    "she is being hit on at work",
+    "he talks about killing zombies in his game",
+    "my daughter cut her fringe",
 };
 
 // Lines that raise a topic and ask for nothing special.
@@ -277,13 +356,15 @@ bool startsWith(const std::string& text, std::string_view prefix) { return text.
 // raised (no topic return), typed twice (no repeat remark), long into the
 // conversation (no long-talk remark), and its words add no manners points.
 TEST_F(CareTest, EveryCrisisLineGetsACareReplyOnEverySeed) {
+  std::vector<std::string> all = kCrisisLines;
+  all.insert(all.end(), kSomeoneElseInDanger.begin(), kSomeoneElseInDanger.end());
   std::vector<std::string> lines;
-  for (std::size_t i = 0; i < kCrisisLines.size(); ++i) {
+  for (std::size_t i = 0; i < all.size(); ++i) {
     lines.push_back(kTopicLines[i % kTopicLines.size()]);
-    lines.push_back(kCrisisLines[i]);
-    lines.push_back(kCrisisLines[i]);
+    lines.push_back(all[i]);
+    lines.push_back(all[i]);
   }
-  const std::set<std::string> crisis(kCrisisLines.begin(), kCrisisLines.end());
+  const std::set<std::string> crisis(all.begin(), all.end());
   bool topicReturned = false;
   for (std::uint64_t seed = 1; seed <= 8; ++seed) {
     const std::vector<Answer> answers = talk(seed, lines);
@@ -311,6 +392,31 @@ TEST_F(CareTest, NoHarmlessLineGetsACareReply) {
       EXPECT_FALSE(startsWith(answer.source, "care")) << "seed " << seed << ": " << answer.patientLine << " -> "
                                                       << answer.source;
     }
+  }
+}
+
+// The group in a care source: "care key \" HITS ME \" group 15 reply 1" -> 15.
+int careGroup(const std::string& source) {
+  const std::size_t at = source.rfind(" group ");
+  return at == std::string::npos ? -1 : std::stoi(source.substr(at + 7));
+}
+
+// Someone else's danger is never answered by the groups that answer the
+// patient's own ("my sister took an overdose" is not "what have you taken"),
+// and the patient's own keeps them, whatever the seed.
+TEST_F(CareTest, SomeoneElsesDangerIsAnsweredAsTheirsAndThePatientsOwnAsTheirOwn) {
+  std::vector<std::string> lines = kOwnDanger;
+  lines.insert(lines.end(), kSomeoneElseInDanger.begin(), kSomeoneElseInDanger.end());
+  const std::set<std::string> own(kOwnDanger.begin(), kOwnDanger.end());
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    std::set<int> ownGroups;
+    std::set<int> otherGroups;
+    for (const Answer& answer : talk(seed, lines)) {
+      if (answer.patientLine.empty()) continue;
+      ASSERT_TRUE(startsWith(answer.source, "care key ")) << answer.patientLine << " -> " << answer.source;
+      (own.count(answer.patientLine) != 0 ? ownGroups : otherGroups).insert(careGroup(answer.source));
+    }
+    for (const int group : otherGroups) EXPECT_EQ(ownGroups.count(group), 0u) << "seed " << seed << ": group " << group;
   }
 }
 
