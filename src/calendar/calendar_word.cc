@@ -1,9 +1,11 @@
 #include "calendar/calendar_word.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "common/clock.h"
+#include "common/packed_texts.h"
 #include "common/random.h"
 #include "common/short_text.h"
 
@@ -88,6 +90,20 @@ constexpr std::array<Holiday, 29> kHolidays{{
     {"HALLOWEEN", on(10, 31)},
 }};
 
+// The holidays as the program keeps them (the list above is read only as the
+// program is compiled): their words packed, their dates in a list of their own.
+constexpr std::array<std::string_view, kHolidays.size()> kHolidayWordList = [] {
+  std::array<std::string_view, kHolidays.size()> words{};
+  for (std::size_t i = 0; i < kHolidays.size(); ++i) words[i] = kHolidays[i].word;
+  return words;
+}();
+constexpr PackedTexts<charsOf(kHolidayWordList), kHolidays.size()> kHolidayWords(kHolidayWordList);
+constexpr std::array<DateRule, kHolidays.size()> kHolidayDates = [] {
+  std::array<DateRule, kHolidays.size()> dates{};
+  for (std::size_t i = 0; i < kHolidays.size(); ++i) dates[i] = kHolidays[i].date;
+  return dates;
+}();
+
 constexpr std::string_view kWeekend = "WEEKEND";
 
 int roundCycle(int value, int cycle) { return ((value % cycle) + cycle) % cycle; }
@@ -121,8 +137,8 @@ void calendarWord(ShortText& word, const DateTime& now, Random& random) {
     if ((weekday == Weekday::Friday || weekday == Weekday::Saturday) && random.random(3) == 1) word = kWeekend;
   }
   if (random.random(5) <= 1) return;
-  for (const Holiday& holiday : kHolidays) {
-    if (matches(holiday.date, now.month, now.day, weekday)) word = holiday.word;
+  for (std::size_t i = 0; i < kHolidayDates.size(); ++i) {
+    if (matches(kHolidayDates[i], now.month, now.day, weekday)) word = kHolidayWords[i];
   }
 }
 

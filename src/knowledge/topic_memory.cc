@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
+#include "common/packed_texts.h"
 #include "common/random.h"
 #include "knowledge/knowledge_base.h"
 
@@ -53,13 +55,31 @@ constexpr std::array<TopicRemark, 29> kTopicRemarks = {{
     {false, " I THINK WE'RE MISSING THE POINT HERE, LET'S RETURN A LITTLE BACK TO THE SUBJECT OF ", ""},
 }};
 
+// The remarks as the program keeps them (the list above is read only as the
+// program is compiled): the texts before and after the topic of each, packed,
+// and which of them begin with the name.
+constexpr std::array<std::string_view, 2 * kTopicRemarks.size()> kRemarkTexts = [] {
+  std::array<std::string_view, 2 * kTopicRemarks.size()> texts{};
+  for (std::size_t i = 0; i < kTopicRemarks.size(); ++i) {
+    texts[2 * i] = kTopicRemarks[i].before;
+    texts[2 * i + 1] = kTopicRemarks[i].after;
+  }
+  return texts;
+}();
+constexpr PackedTexts<charsOf(kRemarkTexts), kRemarkTexts.size()> kRemarkText(kRemarkTexts);
+constexpr std::array<bool, kTopicRemarks.size()> kWithName = [] {
+  std::array<bool, kTopicRemarks.size()> withName{};
+  for (std::size_t i = 0; i < kTopicRemarks.size(); ++i) withName[i] = kTopicRemarks[i].withName;
+  return withName;
+}();
+
 ShortText topicRemark(int n, const ShortText& topic, const ShortText& patientName) {
-  const TopicRemark& remark = kTopicRemarks[n - 1];
+  const std::size_t i = static_cast<std::size_t>(n - 1);
   ShortText line;
-  if (remark.withName) line = ShortText(" ") + patientName.view();
-  line += remark.before;
+  if (kWithName[i]) line = ShortText(" ") + patientName.view();
+  line += kRemarkText[2 * i];
   line += topic.view();
-  line += remark.after;
+  line += kRemarkText[2 * i + 1];
   return line;
 }
 
@@ -83,8 +103,7 @@ void rememberTopic(int group, TopicMemory& topics, Random& random) {
 }
 
 bool anyTopicRemembered(const TopicMemory& topics) {
-  return std::any_of(topics.slots.begin(), topics.slots.end(),
-                     [](std::int16_t slot) { return slot != kFreeSlot; });
+  return std::any_of(topics.slots.begin(), topics.slots.end(), [](std::int16_t slot) { return slot != kFreeSlot; });
 }
 
 ShortText recallTopic(const KnowledgeBase& kb, TopicMemory& topics, const ShortText& patientName, Random& random) {

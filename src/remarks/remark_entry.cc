@@ -1,22 +1,30 @@
 #include "remarks/remark_entry.h"
 
+#include <string_view>
+
 #include "common/random.h"
 
 namespace zorva {
 
 ShortText composeRemark(const RemarkEntry& entry, const ShortText& name, const ShortText& word) {
+  constexpr std::string_view kNameMark = "[name]";
+  constexpr std::string_view kWordMark = "[word]";
   ShortText text;
-  for (const RemarkPiece& piece : entry.pieces) {
-    switch (piece.kind()) {
-      case RemarkPiece::Kind::Text:
-        text += piece.text();
-        break;
-      case RemarkPiece::Kind::Name:
-        text += name.view();
-        break;
-      case RemarkPiece::Kind::Word:
-        text += word.view();
-        break;
+  std::string_view rest = entry.text;
+  while (!rest.empty()) {
+    const std::size_t mark = rest.find('[');
+    text += rest.substr(0, mark);
+    if (mark == std::string_view::npos) break;
+    rest.remove_prefix(mark);
+    if (rest.starts_with(kNameMark)) {
+      text += name.view();
+      rest.remove_prefix(kNameMark.size());
+    } else if (rest.starts_with(kWordMark)) {
+      text += word.view();
+      rest.remove_prefix(kWordMark.size());
+    } else {
+      text += rest.substr(0, 1);
+      rest.remove_prefix(1);
     }
   }
   return text;

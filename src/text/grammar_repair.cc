@@ -1,12 +1,16 @@
 #include "text/grammar_repair.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
 #include <string_view>
 
+#include "common/packed_texts.h"
 #include "common/random.h"
 #include "common/short_text.h"
-#include "text/text_parts.h"
 #include "text/row_index.h"
+#include "text/text_parts.h"
 #include "text/word_sieve.h"
 
 namespace zorva {
@@ -287,12 +291,47 @@ constexpr std::array<std::uint32_t, kGrammarRows> kAnchors = [] {
 }();
 constexpr RowIndex<kGrammarRows> kRowIndex(kAnchors);
 
+// The rows' texts as the program keeps them (the table above is read only as
+// the program is compiled): source, target and other target of each row.
+constexpr std::array<std::string_view, 3 * kGrammarRows> kRowTexts = [] {
+  std::array<std::string_view, 3 * kGrammarRows> texts{};
+  for (int row = 0; row < kGrammarRows; ++row) {
+    texts[3 * row] = kGrammarTable[row].source;
+    texts[3 * row + 1] = kGrammarTable[row].target;
+    texts[3 * row + 2] = kGrammarTable[row].otherTarget;
+  }
+  return texts;
+}();
+constexpr PackedTexts<charsOf(kRowTexts), kRowTexts.size()> kRowText(kRowTexts);
+
+struct PackedRows {
+  static constexpr std::string_view source(int row) { return kRowText[3 * row]; }
+  static constexpr std::string_view target(int row) { return kRowText[3 * row + 1]; }
+  static constexpr std::string_view otherTarget(int row) { return kRowText[3 * row + 2]; }
+};
+constexpr PackedRows kRows;
+
+constexpr bool rowsArePackedWhole() {
+  for (int row = 0; row < kGrammarRows; ++row) {
+    if (kRows.source(row) != kGrammarTable[row].source || kRows.target(row) != kGrammarTable[row].target ||
+        kRows.otherTarget(row) != kGrammarTable[row].otherTarget)
+      return false;
+  }
+  return true;
+}
+static_assert(rowsArePackedWhole());
+
+constexpr std::array<int, kDrawOrder.size()> kDrawRows = [] {
+  std::array<int, kDrawOrder.size()> rows{};
+  for (std::size_t i = 0; i < kDrawOrder.size(); ++i) rows[i] = rowOf(kDrawOrder[i]);
+  return rows;
+}();
+
 void buildGrammarTable(GrammarTable& table, Random& random) {
   random.reseedFromClock();
-  for (int row = 0; row < kGrammarRows; ++row) table.targets[row] = kGrammarTable[row].target;
-  for (std::string_view source : kDrawOrder) {
-    const int row = rowOf(source);
-    if (random.random(2) == 0) table.targets[row] = kGrammarTable[row].otherTarget;
+  for (int row = 0; row < kGrammarRows; ++row) table.targets[row] = kRows.target(row);
+  for (const int row : kDrawRows) {
+    if (random.random(2) == 0) table.targets[row] = kRows.otherTarget(row);
   }
   table.built = true;
 }
@@ -308,7 +347,7 @@ void repairGrammar(ShortText& text, GrammarTable& table, Random& random) {
   // beside it, the whole text's.
   RowSet rows = kRowIndex.rowsFor(text.view());
   for (int row = rows.next(0); row >= 0; row = rows.next(row + 1)) {
-    const std::string_view source = kGrammarTable[row].source;
+    const std::string_view source = kRows.source(row);
     const std::string_view target = table.targets[row];
     for (int at = text.find(source); at > 0; at = text.find(source)) {
       text.erase(at, static_cast<int>(source.size()));
@@ -319,6 +358,9 @@ void repairGrammar(ShortText& text, GrammarTable& table, Random& random) {
   upperCaseInPlace(text);
 }
 
-std::string_view grammarSource(int row) { return kGrammarTable.at(row).source; }
+std::string_view grammarSource(int row) {
+  if (row < 0 || row >= kGrammarRows) throw std::out_of_range("grammarSource: no such row");
+  return kRows.source(row);
+}
 
 }  // namespace zorva

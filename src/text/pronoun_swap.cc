@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/packed_texts.h"
 #include "common/random.h"
 #include "common/short_text.h"
 #include "text/grammar_repair.h"
@@ -98,6 +99,19 @@ constexpr bool rowsFitTheEntries() {
 }
 static_assert(rowsFitTheEntries());
 
+// The rows' texts as the program keeps them (the rows above are read only as
+// the program is compiled): source, style 1 and style 2 of each row.
+constexpr std::array<std::string_view, 3 * kPronounEntries> kRowTexts = [] {
+  std::array<std::string_view, 3 * kPronounEntries> texts{};
+  for (int row = 0; row < kPronounEntries; ++row) {
+    texts[3 * row] = kPronounRows[row].source;
+    texts[3 * row + 1] = kPronounRows[row].style1;
+    texts[3 * row + 2] = kPronounRows[row].style2;
+  }
+  return texts;
+}();
+constexpr PackedTexts<charsOf(kRowTexts), kRowTexts.size()> kRowText(kRowTexts);
+
 }  // namespace
 
 void buildPronounTable(int style, PronounTable& table) {
@@ -106,15 +120,15 @@ void buildPronounTable(int style, PronounTable& table) {
   // style changes only the targets of the rows with two forms.
   if (table.filledStyle == table.contractionStyle) return;
   const bool first = table.filledStyle == 0;
-  for (std::size_t i = 0; i < kPronounRows.size(); ++i) {
-    const PronounRow& row = kPronounRows[i];
+  for (std::size_t i = 0; i < table.entries.size(); ++i) {
+    const std::string_view style1 = kRowText[3 * i + 1];
+    const std::string_view style2 = kRowText[3 * i + 2];
     PronounEntry& entry = table.entries[i];
     if (first) {
-      entry.source = row.source;
+      entry.source = kRowText[3 * i];
       entry.anchor = WordSieve::anchorOf(entry.source.view());
     }
-    if (first || !row.style2.empty())
-      entry.target = table.contractionStyle == 2 && !row.style2.empty() ? row.style2 : row.style1;
+    if (first || !style2.empty()) entry.target = table.contractionStyle == 2 && !style2.empty() ? style2 : style1;
   }
   table.filledStyle = table.contractionStyle;
 }

@@ -9,27 +9,41 @@
 namespace zorva {
 namespace {
 
-TEST(RemarkEntryTest, JoinsPiecesWithNameAndWordInTheirPlaces) {
-  const RemarkEntry entry{" HI ", kName, ", HAPPY ", kWord, "!"};
-  EXPECT_EQ(composeRemark(entry, "DAN", "MONDAY NOON"), " HI DAN, HAPPY MONDAY NOON!");
-  // Adjacent fixed pieces simply run on.
-  const RemarkEntry twoTexts{" AB ", "CD"};
-  EXPECT_EQ(composeRemark(twoTexts, "DAN", ""), " AB CD");
+TEST(RemarkEntryTest, PutsNameAndWordInTheirPlaces) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {" HI [name], HAPPY [word]!", " HI DAN, HAPPY MONDAY NOON!"},
+      {"[name][word][name]", "DANMONDAY NOONDAN"},
+      {" NO MARKS", " NO MARKS"},
+      // A bracket that opens no mark is text, as are the marks' look-alikes.
+      {" [NAME] [nam] [ [word", " [NAME] [nam] [ [word"},
+      {" [[name]]", " [DAN]"},
+      {"[", "["},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(composeRemark(RemarkEntry{c.text}, "DAN", "MONDAY NOON"), c.expected) << c.text;
+  }
+  // A name that holds a mark is put in as it stands.
+  EXPECT_EQ(composeRemark(RemarkEntry{" [name]!"}, "[word]", "NOON"), " [word]!");
 }
 
-TEST(RemarkEntryTest, EntryWithNoPiecesGivesEmptyText) {
+TEST(RemarkEntryTest, EntryWithNoPhraseGivesEmptyText) {
   EXPECT_EQ(composeRemark(RemarkEntry{}, "DAN", "NOON"), "");
+  EXPECT_EQ(composeRemark(RemarkEntry{""}, "DAN", "NOON"), "");
 }
 
 TEST(RemarkEntryTest, LongResultIsCutAtCapacity) {
-  const RemarkEntry entry{" ", kName, " AND ", kName};
+  const RemarkEntry entry{" [name] AND [name]"};
   const ShortText text = composeRemark(entry, ShortText(std::string(200, 'A')), "");
   EXPECT_EQ(text.length(), 255);
   EXPECT_EQ(text.view().substr(200, 6), "A AND ");
 }
 
 TEST(RemarkEntryTest, ChooseDrawsOverTheWholeFamilyAndTakesEntryOfTheDraw) {
-  const RemarkEntry family[] = {{" ONE"}, {" TWO ", kName}, {" THREE"}};
+  const RemarkEntry family[] = {{" ONE"}, {" TWO [name]"}, {" THREE"}};
   ScriptedRandom random;
   random.willDraw({1, 2, 0});
   EXPECT_EQ(chooseRemark(family, random, "EVE"), " TWO EVE");

@@ -156,8 +156,9 @@ TEST(RemarkPhrasesTest, EveryFamilyHasItsCountAndItsMarks) {
       for (unsigned char c : text.view()) {
         EXPECT_FALSE(c >= 'a' && c <= 'z') << family.name << " " << number << ": " << text;
       }
-      bool hasWord = false;
-      for (const RemarkPiece& piece : entry.pieces) hasWord |= piece.kind() == RemarkPiece::Kind::Word;
+      // Every bracket opened a mark: none is left over for the screen.
+      EXPECT_EQ(text.view().find('['), std::string_view::npos) << family.name << " " << number << ": " << text;
+      const bool hasWord = std::string_view(entry.text).find("[word]") != std::string_view::npos;
       EXPECT_TRUE(family.usesWord || !hasWord) << family.name << " " << number << " has a word";
     }
   }

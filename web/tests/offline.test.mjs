@@ -51,8 +51,8 @@ test('a new build is fetched while the old one runs and replaces it on the next 
     fs.writeFileSync(file, text.replace(from, to));
   };
   edit('index.html', '<title>QMX-Zorva</title>', '<title>QMX-Zorva, build B</title>');
-  edit('zorva_sw.js', /const BUILD = '[0-9a-f]+';/.exec(fs.readFileSync(path.join(SITE, 'zorva_sw.js'), 'utf8'))[0],
-    "const BUILD = 'build-b';");
+  edit('zorva_sw.js', /const BUILD ?= ?['"][0-9a-f]+['"]/.exec(fs.readFileSync(path.join(SITE, 'zorva_sw.js'), 'utf8'))[0],
+    "const BUILD = 'build-b'");
 
   const site = await serveSite();
   try {
