@@ -92,11 +92,7 @@ constexpr std::array<Holiday, 29> kHolidays{{
 
 // The holidays as the program keeps them (the list above is read only as the
 // program is compiled): their words packed, their dates in a list of their own.
-constexpr std::array<std::string_view, kHolidays.size()> kHolidayWordList = [] {
-  std::array<std::string_view, kHolidays.size()> words{};
-  for (std::size_t i = 0; i < kHolidays.size(); ++i) words[i] = kHolidays[i].word;
-  return words;
-}();
+constexpr std::array<std::string_view, kHolidays.size()> kHolidayWordList = textsOfRows(kHolidays, &Holiday::word);
 constexpr PackedTexts<charsOf(kHolidayWordList), kHolidays.size()> kHolidayWords(kHolidayWordList);
 constexpr std::array<DateRule, kHolidays.size()> kHolidayDates = [] {
   std::array<DateRule, kHolidays.size()> dates{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -13,6 +14,17 @@ constexpr std::size_t charsOf(const std::array<std::string_view, Count>& texts) 
   std::size_t chars = 0;
   for (const std::string_view text : texts) chars += text.size();
   return chars;
+}
+
+// The named texts of each row of a table, row after row:
+// textsOfRows(rows, &Row::a, &Row::b) lists rows[0].a, rows[0].b, rows[1].a ...
+template <typename Row, std::size_t Rows, std::same_as<std::string_view Row::*>... Fields>
+constexpr std::array<std::string_view, Rows * sizeof...(Fields)> textsOfRows(const std::array<Row, Rows>& rows,
+                                                                          Fields... fields) {
+  std::array<std::string_view, Rows * sizeof...(Fields)> texts{};
+  std::size_t at = 0;
+  for (const Row& row : rows) ((texts[at++] = row.*fields), ...);
+  return texts;
 }
 
 // A fixed list of texts as the program keeps it: all of them in one run of

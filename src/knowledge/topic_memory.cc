@@ -58,14 +58,8 @@ constexpr std::array<TopicRemark, 29> kTopicRemarks = {{
 // The remarks as the program keeps them (the list above is read only as the
 // program is compiled): the texts before and after the topic of each, packed,
 // and which of them begin with the name.
-constexpr std::array<std::string_view, 2 * kTopicRemarks.size()> kRemarkTexts = [] {
-  std::array<std::string_view, 2 * kTopicRemarks.size()> texts{};
-  for (std::size_t i = 0; i < kTopicRemarks.size(); ++i) {
-    texts[2 * i] = kTopicRemarks[i].before;
-    texts[2 * i + 1] = kTopicRemarks[i].after;
-  }
-  return texts;
-}();
+constexpr std::array<std::string_view, 2 * kTopicRemarks.size()> kRemarkTexts =
+    textsOfRows(kTopicRemarks, &TopicRemark::before, &TopicRemark::after);
 constexpr PackedTexts<charsOf(kRemarkTexts), kRemarkTexts.size()> kRemarkText(kRemarkTexts);
 constexpr std::array<bool, kTopicRemarks.size()> kWithName = [] {
   std::array<bool, kTopicRemarks.size()> withName{};

@@ -293,15 +293,8 @@ constexpr RowIndex<kGrammarRows> kRowIndex(kAnchors);
 
 // The rows' texts as the program keeps them (the table above is read only as
 // the program is compiled): source, target and other target of each row.
-constexpr std::array<std::string_view, 3 * kGrammarRows> kRowTexts = [] {
-  std::array<std::string_view, 3 * kGrammarRows> texts{};
-  for (int row = 0; row < kGrammarRows; ++row) {
-    texts[3 * row] = kGrammarTable[row].source;
-    texts[3 * row + 1] = kGrammarTable[row].target;
-    texts[3 * row + 2] = kGrammarTable[row].otherTarget;
-  }
-  return texts;
-}();
+constexpr std::array<std::string_view, 3 * kGrammarRows> kRowTexts =
+    textsOfRows(kGrammarTable, &GrammarRow::source, &GrammarRow::target, &GrammarRow::otherTarget);
 constexpr PackedTexts<charsOf(kRowTexts), kRowTexts.size()> kRowText(kRowTexts);
 
 struct PackedRows {

@@ -101,15 +101,8 @@ static_assert(rowsFitTheEntries());
 
 // The rows' texts as the program keeps them (the rows above are read only as
 // the program is compiled): source, style 1 and style 2 of each row.
-constexpr std::array<std::string_view, 3 * kPronounEntries> kRowTexts = [] {
-  std::array<std::string_view, 3 * kPronounEntries> texts{};
-  for (int row = 0; row < kPronounEntries; ++row) {
-    texts[3 * row] = kPronounRows[row].source;
-    texts[3 * row + 1] = kPronounRows[row].style1;
-    texts[3 * row + 2] = kPronounRows[row].style2;
-  }
-  return texts;
-}();
+constexpr std::array<std::string_view, 3 * kPronounEntries> kRowTexts =
+    textsOfRows(kPronounRows, &PronounRow::source, &PronounRow::style1, &PronounRow::style2);
 constexpr PackedTexts<charsOf(kRowTexts), kRowTexts.size()> kRowText(kRowTexts);
 
 }  // namespace
